@@ -1,0 +1,80 @@
+#pragma once
+// Base of every behaviour attached to an object. Lifecycle steps are virtual; a class family
+// overrides them and calls its base step first.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace vorn {
+
+class Object;
+class Transform;
+class Collider;
+class Runtime;
+
+using TimerId = uint64_t;
+
+class Component : public Referable {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    static const ComponentType& StaticType();
+    virtual const ComponentType& Type() const { return StaticType(); }
+
+    Object& Owner() const { return *m_Owner; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return m_Started; }
+    // True once the component was removed or its object destroyed; it gets no further steps.
+    bool IsRemoved() const { return m_Removed; }
+
+    virtual void VisitFields(FieldVisitor&) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Contacts, delivered to the components on the collider's own object, enabled or not.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(Collider&) {}
+
+    // Timed invocation of a named method after a delay in game time; dies with the component.
+    void Invoke(std::string_view methodName, float delay);
+    void InvokeRepeating(std::string_view methodName, float delay, float interval);
+    TimerId InvokeAfter(float delay, std::function<void()> call);
+    void CancelInvoke(std::string_view methodName);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view methodName) const;
+    // Calls a registered method now; false when the class has no such method.
+    bool CallMethod(std::string_view methodName, const MethodArg& arg = {});
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class Runtime;
+    friend class Object;
+    Object* m_Owner = nullptr;
+    size_t m_ListIndex = SIZE_MAX;
+    bool m_Enabled = true;
+    bool m_Awakened = false;
+    bool m_Started = false;
+    bool m_Removed = false;
+    bool m_OnEnableCalled = false;
+};
+
+}  // namespace vorn
