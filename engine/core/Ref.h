@@ -87,8 +87,6 @@ private:
 
 template <class T>
 class Ref : public RefBase {
-    static_assert(std::is_base_of_v<Referable, T>, "Ref targets objects and components");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -96,7 +94,10 @@ public:
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& o) : RefBase(static_cast<const RefBase&>(o)) {}
 
-    T* Get() const { return static_cast<T*>(GetReferable()); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<Referable, T>, "Ref targets objects and components");
+        return static_cast<T*>(GetReferable());
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

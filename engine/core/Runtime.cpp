@@ -549,13 +549,18 @@ void Runtime::UnloadScene(Scene& scene) {
     m_SceneRequests.push_back({SceneRequest::Unload, scene.Name()});
 }
 
-bool Runtime::BuildScene(Scene& scene, const std::string& name) {
+const SceneBuilder* Runtime::FindBuilder(const std::string& name) const {
     for (auto& builder : m_SceneBuilders)
-        if (builder(scene, name)) return true;
-    return false;
+        if (builder.has(name)) return &builder;
+    return nullptr;
 }
 
 bool Runtime::LoadSceneNow(const std::string& name, bool additive) {
+    const SceneBuilder* builder = FindBuilder(name);
+    if (!builder) {
+        Log::Error("scene '" + name + "' not found");
+        return false;
+    }
     if (!additive) {
         for (auto it = m_Scenes.rbegin(); it != m_Scenes.rend(); ++it) UnloadNow(**it);
         m_Scenes.clear();
@@ -568,15 +573,7 @@ bool Runtime::LoadSceneNow(const std::string& name, bool additive) {
     scene.m_Loaded = true;
     ++m_SceneGeneration;
     BeginBuild();
-    bool built = BuildScene(scene, name);
-    if (!built) {
-        m_BuildStack.pop_back();
-        Log::Error("scene '" + name + "' not found");
-        UnloadNow(scene);
-        m_Scenes.pop_back();
-        m_ActiveScene = previousActive;
-        return false;
-    }
+    builder->build(scene, name);
     if (additive && previousActive) m_ActiveScene = previousActive;
     EndBuild();
     Log::Event("scene_loaded", name);

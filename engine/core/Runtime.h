@@ -40,8 +40,12 @@ struct InstantiateOptions {
     bool active = true;             // false: the copy waits inactive until the caller activates it
 };
 
-// Builds a scene's contents by name (scene files, or code for tests and tools).
-using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
+// Builds a scene's contents by name (scene files, or code for tests and tools). `has` answers
+// without side effects, so an unknown name leaves the loaded scenes alone.
+struct SceneBuilder {
+    std::function<bool(const std::string& name)> has;
+    std::function<void(Scene& scene, const std::string& name)> build;
+};
 
 class Runtime {
 public:
@@ -166,7 +170,7 @@ private:
     void CallDestroyCallbacks(Object& object);
     void UnregisterTree(Object& object);
     void UnloadNow(Scene& scene);
-    bool BuildScene(Scene& scene, const std::string& name);
+    const SceneBuilder* FindBuilder(const std::string& name) const;
     void CompactComponents();
     std::unique_ptr<Object> TakeOwnership(Object& object);
 
