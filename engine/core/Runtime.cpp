@@ -43,7 +43,7 @@ void Runtime::Step(double realDeltaSeconds) {
     t.gameTime += static_cast<double>(t.deltaTime);
     ++t.frameCount;
 
-    for (auto& m : m_Modules) m->OnFrameStart();
+    for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnFrameStart();
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
@@ -54,17 +54,17 @@ void Runtime::Step(double realDeltaSeconds) {
         if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy) c->Update();
     }
     RunTimers();
-    for (auto& m : m_Modules) m->OnAfterUpdate();
+    for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnAfterUpdate();
     count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
         if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy) c->LateUpdate();
     }
     ProcessDestroys();
-    for (auto& m : m_Modules) m->OnEndOfFrame();
+    for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnEndOfFrame();
     ProcessSceneRequests();
     CompactComponents();
-    for (auto& m : m_Modules) m->OnDraw();
+    for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnDraw();
 }
 
 void Runtime::StepFrames(int frames, double realDeltaSeconds) {
@@ -93,7 +93,7 @@ void Runtime::RunFixedSteps() {
             if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
                 c->FixedUpdate();
         }
-        for (auto& m : m_Modules) m->OnFixedStep();
+        for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnFixedStep();
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
@@ -583,7 +583,7 @@ bool Runtime::LoadSceneNow(const std::string& name, bool additive) {
 void Runtime::UnloadNow(Scene& scene) {
     bool wasTearingDown = m_TearingDown;
     m_TearingDown = true;
-    for (auto& m : m_Modules) m->OnSceneUnloading(scene);
+    for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnSceneUnloading(scene);
     for (size_t i = 0; i < scene.m_Roots.size(); ++i) CallDestroyCallbacks(*scene.m_Roots[i]);
     for (auto& r : scene.m_Roots) UnregisterTree(*r);
     scene.m_Roots.clear();

@@ -64,6 +64,7 @@ public:
     const TimeState& TimeData() const { return m_Time; }
 
     // --- modules ---
+    // A module may be added from inside another module's hook (a physics world made on first use).
     template <class T, class... Args>
     T& AddModule(Args&&... args) {
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
