@@ -30,6 +30,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+    ++s_ChangeCount;
     Transform* p = Parent();
     if (!p) {
         m_LocalPosition = world;
@@ -46,6 +47,7 @@ float Transform::Rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
+    ++s_ChangeCount;
     Transform* p = Parent();
     m_LocalRotation = p ? worldDegrees - p->Rotation() : worldDegrees;
 }
@@ -143,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
             }
     }
     if (!owned) return;
+    ++s_ChangeCount;
     bool wasActive = self.m_ActiveInHierarchy;
     if (parent) {
         Object& p = parent->m_Owner;

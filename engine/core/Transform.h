@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z and scale of an object, relative to its parent. z is used for
 // drawing order and depth only; rotation is about the z axis in degrees.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -18,11 +19,20 @@ public:
     Object& Owner() const { return m_Owner; }
 
     Vec3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vec3 p) { m_LocalPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        m_LocalPosition = p;
+        ++s_ChangeCount;
+    }
     float LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        m_LocalRotation = degrees;
+        ++s_ChangeCount;
+    }
     Vec3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vec3 s) { m_LocalScale = s; }
+    void SetLocalScale(Vec3 s) {
+        m_LocalScale = s;
+        ++s_ChangeCount;
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -52,7 +62,12 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Grows with every change of any transform, so a cache of world poses (the physics bodies)
+    // can tell cheaply that nothing moved since it last looked.
+    static uint64_t ChangeCount() { return s_ChangeCount; }
+
 private:
+    static inline uint64_t s_ChangeCount = 0;
     Object& m_Owner;
     Vec3 m_LocalPosition{};
     float m_LocalRotation = 0;
