@@ -333,7 +333,8 @@ void CloneTree(const Object& source, Object& target, RemapTable& remap,
 }  // namespace
 
 Object* Runtime::Instantiate(const Object& original, const InstantiateOptions& options) {
-    Scene* scene = options.parent ? options.parent->Owner().GetScene() : m_ActiveScene;
+    Scene* scene = options.parent ? options.parent->Owner().GetScene()
+                                  : (options.scene ? options.scene : m_ActiveScene);
     if (m_TearingDown) scene = m_Discard.get();
     if (!scene) scene = &CreateScene("Untitled");
 

@@ -38,6 +38,7 @@ struct InstantiateOptions {
     std::optional<float> rotation;  // world z rotation; the original's when empty
     Transform* parent = nullptr;    // without a position, the original's local layout is kept
     bool active = true;             // false: the copy waits inactive until the caller activates it
+    Scene* scene = nullptr;         // without a parent: the scene to join (the active one when null)
 };
 
 // Builds a scene's contents by name (scene files, or code for tests and tools). `has` answers
