@@ -54,8 +54,8 @@ AudioClipHandle Find(std::string_view name, AudioClipKind kind) {
         Log::Warn(std::string(what) + " name \"" + std::string(name) +
                   "\" is not a plain relative name; nothing will play");
     } else {
-        std::string file = std::string(folder) + "/" + std::string(name);
-        if (!file.ends_with(".wav")) file += ".wav";
+        std::string_view stem = name.ends_with(".wav") ? name.substr(0, name.size() - 4) : name;
+        std::string file = std::string(folder) + "/" + std::string(stem) + ".wav";
         std::string looked;
         for (const std::string& root : lib.roots) {
             std::filesystem::path path = std::filesystem::path(root) / file;
@@ -70,7 +70,7 @@ AudioClipHandle Find(std::string_view name, AudioClipKind kind) {
                 clip = it->second;
             } else {
                 std::string error;
-                clip = AudioClip::FromFile(std::string(name), kind, full, error);
+                clip = AudioClip::FromFile(std::string(stem), kind, full, error);
                 if (!clip) Log::Warn(std::string(what) + " \"" + std::string(name) + "\": " + error);
                 lib.byFile.emplace(full, clip);
             }

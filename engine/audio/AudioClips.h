@@ -12,7 +12,8 @@ namespace vorn {
 
 class AudioClips {
 public:
-    // "click" -> content/sounds/click.wav ("ui/click" and "click.wav" work too).
+    // "click" -> content/sounds/click.wav ("ui/click" and "click.wav" work too). The clip is
+    // named without the extension.
     static AudioClipHandle Load(std::string_view name);
     // "day_theme" -> content/music/day_theme.wav.
     static AudioClipHandle LoadMusic(std::string_view name);

@@ -24,7 +24,7 @@ void AudioSource::OnEnable() {
 void AudioSource::StartRequestedPlay() {
     if (!m_PlayRequested) return;
     m_PlayRequested = false;
-    if (IsActiveAndEnabled()) Play();
+    if (playOnEnable && IsActiveAndEnabled()) Play();
 }
 
 void AudioSource::OnDisable() {
