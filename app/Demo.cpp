@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/AudioDemo.h"
+
 namespace vorn::demo {
 
 namespace {
@@ -57,6 +59,7 @@ void RegisterDemoScene(Runtime& runtime) {
                                  d->color = {0.24f, 0.54f, 0.16f, 1};
                                  Object* spawner = Object::Create("Spawner");
                                  spawner->AddComponent<DrifterSpawner>();
+                                 AddAudioDemo();
                              }});
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Demo.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 
 namespace {
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
 
     vorn::Runtime runtime;
     runtime.GameRandom().Seed(options.seed);
+    runtime.AddModule<vorn::AudioModule>(vorn::AudioModule::CreateBackend(options.headless));
     vorn::demo::RegisterDemoScene(runtime);
     if (!runtime.LoadSceneNow(options.scene, false)) return 1;
 

@@ -13,10 +13,10 @@ using VoiceId = uint32_t;
 
 struct VoiceStart {
     bool loop = false;
-    float gain = 1;         // final, 0 … 1: volumes and listener already applied
-    double startAt = 0;     // seconds into the clip
-    bool paused = false;    // start silent and wait for SetPaused(false)
-    Vec3 point;             // where it plays (kept for the record; the mix is not spatial)
+    float gain = 1;       // final, 0 … 1: volumes and listener already applied
+    double startAt = 0;   // seconds into the clip
+    bool paused = false;  // start silent and wait for SetPaused(false)
+    Vec3 point;           // where it plays (kept for the record; the mix is not spatial)
 };
 
 class AudioBackend {

@@ -49,12 +49,12 @@ AudioClipHandle Find(std::string_view name, AudioClipKind kind) {
 
     const char* folder = kind == AudioClipKind::Music ? "music" : "sounds";
     const char* what = kind == AudioClipKind::Music ? "music" : "sound";
+    std::string_view stem = name.ends_with(".wav") ? name.substr(0, name.size() - 4) : name;
     AudioClipHandle clip;
     if (!IsPlainRelativeName(name)) {
         Log::Warn(std::string(what) + " name \"" + std::string(name) +
                   "\" is not a plain relative name; nothing will play");
     } else {
-        std::string_view stem = name.ends_with(".wav") ? name.substr(0, name.size() - 4) : name;
         std::string file = std::string(folder) + "/" + std::string(stem) + ".wav";
         std::string looked;
         for (const std::string& root : lib.roots) {
@@ -71,14 +71,14 @@ AudioClipHandle Find(std::string_view name, AudioClipKind kind) {
             } else {
                 std::string error;
                 clip = AudioClip::FromFile(std::string(stem), kind, full, error);
-                if (!clip) Log::Warn(std::string(what) + " \"" + std::string(name) + "\": " + error);
+                if (!clip) Log::Warn(std::string(what) + " \"" + std::string(stem) + "\": " + error);
                 lib.byFile.emplace(full, clip);
             }
             looked.clear();
             break;
         }
         if (!looked.empty() || lib.roots.empty())
-            Log::Warn(std::string(what) + " \"" + std::string(name) + "\" is missing: no " + file + " in " +
+            Log::Warn(std::string(what) + " \"" + std::string(stem) + "\" is missing: no " + file + " in " +
                       (lib.roots.empty() ? std::string("any content root") : looked));
     }
     cache.emplace(std::string(name), clip);
@@ -87,8 +87,12 @@ AudioClipHandle Find(std::string_view name, AudioClipKind kind) {
 
 }  // namespace
 
-AudioClipHandle AudioClips::Load(std::string_view name) { return Find(name, AudioClipKind::Sound); }
-AudioClipHandle AudioClips::LoadMusic(std::string_view name) { return Find(name, AudioClipKind::Music); }
+AudioClipHandle AudioClips::Load(std::string_view name) {
+    return Find(name, AudioClipKind::Sound);
+}
+AudioClipHandle AudioClips::LoadMusic(std::string_view name) {
+    return Find(name, AudioClipKind::Music);
+}
 
 AudioClipHandle AudioClips::LoadPath(std::string_view contentPath) {
     constexpr std::string_view kSounds = "sounds/";
@@ -111,7 +115,9 @@ void AudioClips::SetContentRoots(std::vector<std::string> roots) {
     lib.badPaths.clear();
 }
 
-const std::vector<std::string>& AudioClips::ContentRoots() { return State()->roots; }
+const std::vector<std::string>& AudioClips::ContentRoots() {
+    return State()->roots;
+}
 
 std::vector<std::string> AudioClips::DefaultContentRoots() {
     std::vector<std::string> roots{std::string(VORN_SOURCE_DIR) + "/content"};

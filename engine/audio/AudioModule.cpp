@@ -15,7 +15,9 @@ namespace vorn {
 namespace {
 
 // Volumes come from sliders and settings files; anything odd reads as silence or full.
-float SaneVolume(float v) { return v >= 0 ? (v <= 1 ? v : 1) : 0; }
+float SaneVolume(float v) {
+    return v >= 0 ? (v <= 1 ? v : 1) : 0;
+}
 
 void LogVoice(const char* event, const AudioClip& clip, const char* detail = nullptr) {
     if (!Log::HasEventSink()) return;
@@ -52,7 +54,8 @@ AudioModule* AudioModule::Current() {
 
 // ---------------------------------------------------------------- one-shots and global state
 
-VoiceId AudioModule::PlayOneShot(const AudioClipHandle& clip, Vec3 point, float volume, bool playsWhilePaused) {
+VoiceId AudioModule::PlayOneShot(const AudioClipHandle& clip, Vec3 point, float volume,
+                                 bool playsWhilePaused) {
     VoiceSettings settings;
     settings.volume = volume;
     settings.playsWhilePaused = playsWhilePaused;
@@ -60,7 +63,8 @@ VoiceId AudioModule::PlayOneShot(const AudioClipHandle& clip, Vec3 point, float 
     return StartVoice(clip, settings);
 }
 
-VoiceId AudioModule::PlayOneShot(std::string_view soundName, Vec3 point, float volume, bool playsWhilePaused) {
+VoiceId AudioModule::PlayOneShot(std::string_view soundName, Vec3 point, float volume,
+                                 bool playsWhilePaused) {
     return PlayOneShot(AudioClips::Load(soundName), point, volume, playsWhilePaused);
 }
 
@@ -254,9 +258,13 @@ void AudioModule::OnFrameStart() {
     StartRequestedPlays();
 }
 
-void AudioModule::OnEndOfFrame() { StartRequestedPlays(); }
+void AudioModule::OnEndOfFrame() {
+    StartRequestedPlays();
+}
 
-void AudioModule::RequestPlay(AudioSource& source) { m_PlayRequests.emplace_back(&source); }
+void AudioModule::RequestPlay(AudioSource& source) {
+    m_PlayRequests.emplace_back(&source);
+}
 
 void AudioModule::StartRequestedPlays() {
     if (m_PlayRequests.empty()) return;

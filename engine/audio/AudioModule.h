@@ -41,8 +41,10 @@ public:
 
     // A clip heard once at a point (usually the camera's position). Returns 0 when nothing
     // plays (no clip, or the device refused it).
-    VoiceId PlayOneShot(const AudioClipHandle& clip, Vec3 point, float volume = 1, bool playsWhilePaused = false);
-    VoiceId PlayOneShot(std::string_view soundName, Vec3 point, float volume = 1, bool playsWhilePaused = false);
+    VoiceId PlayOneShot(const AudioClipHandle& clip, Vec3 point, float volume = 1,
+                        bool playsWhilePaused = false);
+    VoiceId PlayOneShot(std::string_view soundName, Vec3 point, float volume = 1,
+                        bool playsWhilePaused = false);
 
     void SetPaused(bool paused);
     void Pause() { SetPaused(true); }

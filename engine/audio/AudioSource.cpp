@@ -32,7 +32,9 @@ void AudioSource::OnDisable() {
     Cut();
 }
 
-void AudioSource::OnDestroy() { Cut(); }
+void AudioSource::OnDestroy() {
+    Cut();
+}
 
 void AudioSource::Cut() {
     if (!IsPlaying()) return;

@@ -10,7 +10,9 @@
 namespace vorn {
 
 namespace {
-int MixVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float gain) {
+    return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
@@ -138,7 +140,8 @@ bool SdlAudioBackend::Start(VoiceId id, const AudioClipHandle& clip, const Voice
     if (!chunk) return false;
     int channel = FreeChannel();
     if (channel < 0) {
-        if (!m_WarnedBusy) Log::Warn("all sound channels are busy; further sounds are dropped while they are");
+        if (!m_WarnedBusy)
+            Log::Warn("all sound channels are busy; further sounds are dropped while they are");
         m_WarnedBusy = true;
         return false;
     }

@@ -58,7 +58,8 @@ TEST_F(AudioClipsTest, NamesCannotLeaveTheContentFolders) {
     WriteSineWav(root / "secret.wav", 400);
     WriteSineWav(root / "sounds/ui/tick.wav", 400);
     EXPECT_TRUE(AudioClips::Load("ui/tick"));
-    for (const char* name : {"../secret", "/tmp/secret", "ui/../../secret", "ui//tick", "ui\\tick", "", "./click"}) {
+    for (const char* name :
+         {"../secret", "/tmp/secret", "ui/../../secret", "ui//tick", "ui\\tick", "", "./click"}) {
         warnings.clear();
         EXPECT_FALSE(AudioClips::Load(name)) << name;
         EXPECT_EQ(warnings.size(), 1u) << name;

@@ -1,11 +1,12 @@
 #pragma once
 // A runtime with the sound module on the null backend, a temporary content root with tiny
 // sine-wave clips written by the test itself, and the run log and warnings collected.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,8 @@ protected:
         root = std::filesystem::temp_directory_path() /
                ("vorn-audio-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Counter));
         std::filesystem::remove_all(root);
-        WriteSineWav(root / "sounds/click.wav", 400);            // 0.05 s
-        WriteSineWav(root / "sounds/long.wav", kFixtureRate);    // 1 s
+        WriteSineWav(root / "sounds/click.wav", 400);              // 0.05 s
+        WriteSineWav(root / "sounds/long.wav", kFixtureRate);      // 1 s
         WriteSineWav(root / "music/theme.wav", 2 * kFixtureRate);  // 2 s
         WriteSineWav(root / "music/night.wav", kFixtureRate);
         AudioClips::SetContentRoots({root.string()});
