@@ -29,6 +29,8 @@ public:
     virtual void SetPaused(VoiceId id, bool paused) = 0;
     virtual void SetGain(VoiceId id, float gain) = 0;
     virtual void Seek(VoiceId id, double seconds) = 0;
+    // Decodes ahead of the first play, so that play does not wait for the file.
+    virtual void Prepare(const AudioClip&) {}
     // Once per frame, for backends that must tend their voices.
     virtual void Update() {}
 };

@@ -68,6 +68,10 @@ VoiceId AudioModule::PlayOneShot(std::string_view soundName, Vec3 point, float v
     return PlayOneShot(AudioClips::Load(soundName), point, volume, playsWhilePaused);
 }
 
+void AudioModule::Preload(const AudioClipHandle& clip) {
+    if (clip) m_Backend->Prepare(*clip);
+}
+
 void AudioModule::SetPaused(bool paused) {
     if (paused == m_Paused) return;
     m_Paused = paused;

@@ -45,6 +45,8 @@ public:
                         bool playsWhilePaused = false);
     VoiceId PlayOneShot(std::string_view soundName, Vec3 point, float volume = 1,
                         bool playsWhilePaused = false);
+    // Decodes the clip now (scene load) rather than at its first play (mid-game).
+    void Preload(const AudioClipHandle& clip);
 
     void SetPaused(bool paused);
     void Pause() { SetPaused(true); }

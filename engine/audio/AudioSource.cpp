@@ -13,6 +13,11 @@ void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("playsWhilePaused", playsWhilePaused);
 }
 
+void AudioSource::Awake() {
+    // Scene files set the clip before anything wakes, so its file is decoded with the scene.
+    if (AudioModule* module = AudioModule::Current(); module && !clip.Empty()) module->Preload(clip.Get());
+}
+
 void AudioSource::OnEnable() {
     if (!playOnEnable) return;
     AudioModule* module = AudioModule::Current();

@@ -22,6 +22,7 @@ public:
     bool playsWhilePaused = false;
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -204,6 +204,14 @@ void SdlAudioBackend::Seek(VoiceId id, double seconds) {
     PlayOnChannel(channel, seconds, paused, static_cast<float>(volume) / MIX_MAX_VOLUME);
 }
 
+void SdlAudioBackend::Prepare(const AudioClip& clip) {
+    if (clip.IsMusic()) {
+        MusicFor(clip);
+    } else {
+        ChunkFor(clip);
+    }
+}
+
 void SdlAudioBackend::Update() {
     for (int i = 0; i < static_cast<int>(m_Channels.size()); ++i) {
         Channel& c = m_Channels[i];

@@ -29,6 +29,7 @@ public:
     void SetPaused(VoiceId id, bool paused) override;
     void SetGain(VoiceId id, float gain) override;
     void Seek(VoiceId id, double seconds) override;
+    void Prepare(const AudioClip& clip) override;
     void Update() override;
 
 private:

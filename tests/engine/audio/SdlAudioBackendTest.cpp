@@ -84,6 +84,25 @@ TEST_F(SdlAudioTest, ALoopStartedPartWayGoesOnWithTheWholeClip) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(SdlAudioTest, ASourceFromASceneIsDecodedWhenItWakes) {
+    std::string error;
+    auto mixer = SdlAudioBackend::Open(error);
+    ASSERT_TRUE(mixer) << error;
+    Runtime game;  // a runtime of its own, with the mixer as its sound
+    game.AddModule<AudioModule>(std::move(mixer));
+    game.CreateScene("Level");
+    game.BeginBuild();
+    auto* source = Object::Create("Engine")->AddComponent<AudioSource>();
+    source->clip.SetPath("sounds/long.wav");
+    game.EndBuild();
+    // Gone before the first play: only a decode at wake-up can still play it.
+    std::filesystem::remove(root / "sounds/long.wav");
+    game.StepFrames(1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(warnings.empty()) << warnings[0];
+}
+
 TEST_F(SdlAudioTest, NoDeviceMeansSilenceWithAWarning) {
     SDL_setenv("SDL_AUDIODRIVER", "vorn-no-such-driver", 1);
     auto backend = AudioModule::CreateBackend(false);
