@@ -19,7 +19,7 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnEnable() {
-    if (!playOnEnable) return;
+    // Whether to play is decided when the request is served, after the creator's set-up.
     AudioModule* module = AudioModule::Current();
     if (!module || m_PlayRequested) return;
     m_PlayRequested = true;

@@ -43,6 +43,16 @@ TEST_F(AudioSourceTest, EnablingStartsWithWhatTheCreatorSetAndDisablingStops) {
     EXPECT_FALSE(quiet->IsPlaying());
     quiet->Play();
     EXPECT_TRUE(quiet->IsPlaying());
+
+    Object* late = Object::Create("Late");
+    late->SetActive(false);
+    auto* lateSource = late->AddComponent<AudioSource>();
+    lateSource->clip.SetPath("sounds/long.wav");
+    lateSource->playOnEnable = false;
+    late->SetActive(true);
+    lateSource->playOnEnable = true;  // switched on after the enable, in the same frame
+    Frames(1);
+    EXPECT_TRUE(lateSource->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, EnabledAndDisabledInOneFrameNeverSounds) {
