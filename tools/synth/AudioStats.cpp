@@ -7,7 +7,9 @@ namespace vorn::synth {
 
 namespace {
 
-double ToDb(double level) { return level > 1e-6 ? 20.0 * std::log10(level) : -120.0; }
+double ToDb(double level) {
+    return level > 1e-6 ? 20.0 * std::log10(level) : -120.0;
+}
 
 }  // namespace
 
@@ -28,11 +30,13 @@ AudioStats MeasureAudio(const Audio& audio) {
     for (size_t begin = 0; begin < audio.samples.size(); begin += window / 2) {
         const size_t end = std::min(audio.samples.size(), begin + window);
         double windowSum = 0.0;
-        for (size_t i = begin; i < end; ++i) windowSum += static_cast<double>(audio.samples[i]) * audio.samples[i];
+        for (size_t i = begin; i < end; ++i)
+            windowSum += static_cast<double>(audio.samples[i]) * audio.samples[i];
         loudest = std::max(loudest, windowSum / static_cast<double>(window));
     }
     stats.loudestDb = ToDb(std::sqrt(loudest));
-    if (!audio.samples.empty()) stats.rmsDb = ToDb(std::sqrt(sum / static_cast<double>(audio.samples.size())));
+    if (!audio.samples.empty())
+        stats.rmsDb = ToDb(std::sqrt(sum / static_cast<double>(audio.samples.size())));
     return stats;
 }
 

@@ -10,7 +10,8 @@ Audio RenderEffect(const EffectDef& def, int sampleRate) {
     size_t frames = static_cast<size_t>(std::llround(def.tail * rate));
     for (const VoiceDef& voice : def.voices) {
         const double gate = Envelope::EffectGate(voice.envelope);
-        const size_t end = static_cast<size_t>(std::llround(voice.start * rate)) + VoiceFrames(voice, gate, rate);
+        const size_t end =
+            static_cast<size_t>(std::llround(voice.start * rate)) + VoiceFrames(voice, gate, rate);
         frames = std::max(frames, end + static_cast<size_t>(std::llround(def.tail * rate)));
     }
 

@@ -35,9 +35,12 @@ EffectDef ParseEffect(const std::string& text, const std::string& fileName) {
     if (voices.empty()) r.FailAt("voices", "needs at least one voice");
     for (ParamReader& voice : voices) effect.voices.push_back(LoadVoice(voice, VoiceUse::Effect));
     r.Finish();
-    if (const double seconds = EffectSeconds(effect); seconds > kMaxEffectSeconds) {
+    const double seconds = EffectSeconds(effect);
+    if (seconds <= 0.0) r.FailAt("voices", "every voice lasts 0 s; give an envelope some length");
+    if (seconds > kMaxEffectSeconds) {
         char text[96];
-        std::snprintf(text, sizeof text, "lasts %.2f s; an effect may last at most %.0f s", seconds, kMaxEffectSeconds);
+        std::snprintf(text, sizeof text, "lasts %.2f s; an effect may last at most %.0f s", seconds,
+                      kMaxEffectSeconds);
         r.Fail(text);
     }
     return effect;

@@ -7,7 +7,10 @@ namespace vorn::synth {
 
 namespace {
 
-double Fall(double u, double curve) { return std::pow(1.0 - std::clamp(u, 0.0, 1.0), curve); }
+double Fall(double u, double curve) {
+    const double rest = 1.0 - std::clamp(u, 0.0, 1.0);
+    return curve == 1.0 ? rest : std::pow(rest, curve);
+}
 
 }  // namespace
 

@@ -10,7 +10,7 @@ struct EnvelopeDef {
     double sustain = 1.0;  // level, 0..1
     double hold = 0.1;     // seconds at sustain in an effect
     double release = 0.05;
-    double curve = 1.0;    // >1 makes decay and release drop fast first, like a struck thing
+    double curve = 1.0;  // >1 makes decay and release drop fast first, like a struck thing
 };
 
 class Envelope {

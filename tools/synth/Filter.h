@@ -9,7 +9,7 @@ struct FilterDef {
     double cutoff = 1000.0;     // Hz
     double cutoffEnd = 1000.0;  // Hz, reached after sweepTime
     double q = 0.7071;
-    double sweepTime = -1.0;    // seconds; < 0 means the whole voice
+    double sweepTime = -1.0;  // seconds; < 0 means the whole voice
 };
 
 class Filter {

@@ -12,7 +12,8 @@ struct Rgb {
 
 class Image {
 public:
-    Image(int width, int height, Rgb fill) : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height, fill) {}
+    Image(int width, int height, Rgb fill)
+        : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height, fill) {}
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

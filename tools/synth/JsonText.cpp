@@ -10,7 +10,8 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& fileNam
     } catch (const nlohmann::json::parse_error& e) {
         std::string message = e.what();
         // Drop the library's "[json.exception.parse_error.101] " tag; keep "parse error at line..".
-        if (const size_t tagEnd = message.find("] "); message.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos) {
+        if (const size_t tagEnd = message.find("] ");
+            message.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos) {
             message = message.substr(tagEnd + 2);
         }
         throw SynthError(fileName + ": not valid JSON: " + message);

@@ -44,8 +44,10 @@ double Oscillator::Next(double freq, double duty, double sampleRate) {
             double falling = t - duty;
             if (falling < 0.0) falling += 1.0;
             value -= PolyBlep(falling, dt);
-            // Keep a non-even duty centred on zero so it does not push the mix off-centre.
-            value -= 2.0 * duty - 1.0;
+            // Centre a non-even duty on zero so it does not push the mix off-centre, and scale
+            // it back to a peak of 1 so a thin pulse is not louder than a square.
+            const double offset = 2.0 * duty - 1.0;
+            value = (value - offset) / (1.0 + std::fabs(offset));
             break;
         }
         case Wave::Triangle:

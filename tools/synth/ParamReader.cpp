@@ -35,22 +35,30 @@ ParamReader::ParamReader(const nlohmann::json& node, const std::string& file, st
     if (!node.is_object()) Fail("must be an object {...}, got " + Shown(node));
 }
 
-std::string ParamReader::Join(const std::string& key) const { return m_Path.empty() ? key : m_Path + "." + key; }
+std::string ParamReader::Join(const std::string& key) const {
+    return m_Path.empty() ? key : m_Path + "." + key;
+}
 
-std::string ParamReader::FieldPath(const std::string& key) const { return Join(key); }
+std::string ParamReader::FieldPath(const std::string& key) const {
+    return Join(key);
+}
 
 void ParamReader::FailAt(const std::string& fieldPath, const std::string& message) const {
     if (fieldPath.empty()) throw SynthError(*m_File + ": " + message);
     throw SynthError(*m_File + ": " + fieldPath + ": " + message);
 }
 
-void ParamReader::Fail(const std::string& message) const { FailAt(m_Path, message); }
+void ParamReader::Fail(const std::string& message) const {
+    FailAt(m_Path, message);
+}
 
 void ParamReader::WrongType(const std::string& key, const char* expected) const {
     FailAt(Join(key), std::string("must be ") + expected + ", got " + Shown(m_Node->at(key)));
 }
 
-bool ParamReader::Has(const std::string& key) const { return m_Node->contains(key); }
+bool ParamReader::Has(const std::string& key) const {
+    return m_Node->contains(key);
+}
 
 const nlohmann::json* ParamReader::Take(const std::string& key) {
     m_Seen.insert(key);
@@ -164,12 +172,14 @@ std::vector<std::pair<std::string, ParamReader>> ParamReader::ObjectMembers(cons
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> StringsOf(const ParamReader& owner, const nlohmann::json& node,
+std::vector<std::pair<std::string, std::string>> StringsOf(const ParamReader& owner,
+                                                           const nlohmann::json& node,
                                                            const std::string& path) {
     std::vector<std::pair<std::string, std::string>> members;
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!it.value().is_string()) {
-            owner.FailAt(path.empty() ? it.key() : path + "." + it.key(), "must be a string, got " + Shown(it.value()));
+            owner.FailAt(path.empty() ? it.key() : path + "." + it.key(),
+                         "must be a string, got " + Shown(it.value()));
         }
         members.emplace_back(it.key(), it.value().get<std::string>());
     }
@@ -185,9 +195,22 @@ std::vector<std::pair<std::string, std::string>> ParamReader::StringMembers(cons
     return StringsOf(*this, *value, Join(key));
 }
 
-std::vector<std::pair<std::string, std::string>> ParamReader::OwnStringMembers() {
-    for (auto it = m_Node->begin(); it != m_Node->end(); ++it) m_Seen.insert(it.key());
-    return StringsOf(*this, *m_Node, m_Path);
+std::vector<std::pair<std::string, std::string>> ParamReader::OwnTextMembers() {
+    std::vector<std::pair<std::string, std::string>> members;
+    for (auto it = m_Node->begin(); it != m_Node->end(); ++it) {
+        m_Seen.insert(it.key());
+        const nlohmann::json& value = it.value();
+        std::string text;
+        bool ok = value.is_string() || value.is_array();
+        if (value.is_string()) text = value.get<std::string>();
+        for (size_t i = 0; ok && value.is_array() && i < value.size(); ++i) {
+            ok = value[i].is_string();
+            if (ok) text += (i ? " " : "") + value[i].get<std::string>();
+        }
+        if (!ok) FailAt(Join(it.key()), "must be a string or a list of strings, got " + Shown(value));
+        members.emplace_back(it.key(), std::move(text));
+    }
+    return members;
 }
 
 void ParamReader::Finish() const {

@@ -40,8 +40,9 @@ public:
     std::vector<std::pair<std::string, ParamReader>> ObjectMembers(const std::string& key);
     // An object whose members are strings.
     std::vector<std::pair<std::string, std::string>> StringMembers(const std::string& key);
-    // This object's own members, all of which must be strings.
-    std::vector<std::pair<std::string, std::string>> OwnStringMembers();
+    // This object's own members, each a string or a list of strings (long text split into
+    // lines), the list joined with spaces.
+    std::vector<std::pair<std::string, std::string>> OwnTextMembers();
 
     void Finish() const;
 

@@ -22,17 +22,18 @@ void RunRenderJob(const RenderJob& job, std::ostream& log, std::ostream& warning
     const AudioStats stats = MeasureAudio(audio);
     char line[256];
     std::snprintf(line, sizeof line, "%s: %.2f s, %s, peak %.1f dBFS, loudest %.1f dBFS, rms %.1f dBFS",
-                  job.wav.string().c_str(), audio.Seconds(), audio.channels == 2 ? "stereo" : "mono", stats.peakDb,
-                  stats.loudestDb, stats.rmsDb);
+                  job.wav.string().c_str(), audio.Seconds(), audio.channels == 2 ? "stereo" : "mono",
+                  stats.peakDb, stats.loudestDb, stats.rmsDb);
     log << line << "\n";
     if (stats.clipped > 0) {
         warnings << job.source.string() << ": warning: " << stats.clipped
-            << " samples go past full scale and are clipped; lower \"gain\"\n";
+                 << " samples go past full scale and are clipped; lower \"gain\"\n";
     }
 }
 
 int RenderAllSources(const std::filesystem::path& contentDir, const std::filesystem::path& outDir,
-                     const std::optional<std::filesystem::path>& pngDir, std::ostream& log, std::ostream& errors) {
+                     const std::optional<std::filesystem::path>& pngDir, std::ostream& log,
+                     std::ostream& errors) {
     struct Folder {
         const char* name;
         SourceKind kind;
@@ -44,7 +45,8 @@ int RenderAllSources(const std::filesystem::path& contentDir, const std::filesys
         if (!std::filesystem::is_directory(sourceDir, ec)) continue;
         std::vector<std::filesystem::path> sources;
         for (const auto& entry : std::filesystem::directory_iterator(sourceDir, ec)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") sources.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                sources.push_back(entry.path());
         }
         std::sort(sources.begin(), sources.end());
         for (const std::filesystem::path& source : sources) {

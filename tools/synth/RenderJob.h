@@ -20,6 +20,7 @@ void RunRenderJob(const RenderJob& job, std::ostream& log, std::ostream& warning
 // <out>/music/NAME.wav (pictures into <pngDir>/NAME.png when given). Keeps going past a bad file;
 // returns how many failed, each reported (like warnings) to `errors`.
 int RenderAllSources(const std::filesystem::path& contentDir, const std::filesystem::path& outDir,
-                     const std::optional<std::filesystem::path>& pngDir, std::ostream& log, std::ostream& errors);
+                     const std::optional<std::filesystem::path>& pngDir, std::ostream& log,
+                     std::ostream& errors);
 
 }  // namespace vorn::synth

@@ -85,7 +85,8 @@ private:
         for (const NoteStart& note : notes) {
             for (const VoiceDef& voice : m_Def.instruments[note.cell.instrument].voices) {
                 const double gate = VoiceGate(m_Def.instruments[note.cell.instrument], voice, note.gate);
-                frames = std::max(frames, note.frame + ToFrame(voice.start) + VoiceFrames(voice, gate, m_Rate));
+                frames =
+                    std::max(frames, note.frame + ToFrame(voice.start) + VoiceFrames(voice, gate, m_Rate));
             }
         }
         frames += EchoTailFrames(m_Def.channels[channel].echo);
@@ -112,7 +113,8 @@ private:
     size_t EchoTailFrames(const EchoDef& echo) const {
         if (echo.mix <= 0.0 || echo.time <= 0.0) return 0;
         // Repeats until they fall below -80 dB.
-        const double repeats = echo.feedback > 0.0 ? std::ceil(std::log(1e-4) / std::log(echo.feedback)) : 1.0;
+        const double repeats =
+            echo.feedback > 0.0 ? std::ceil(std::log(1e-4) / std::log(echo.feedback)) : 1.0;
         return ToFrame(echo.time * (repeats + 1.0));
     }
 

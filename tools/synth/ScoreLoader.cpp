@@ -54,7 +54,8 @@ private:
             instrument.oneshot = reader.Bool("oneshot", false);
             std::vector<ParamReader> voices = reader.ObjectArray("voices");
             if (voices.empty()) reader.FailAt(reader.FieldPath("voices"), "needs at least one voice");
-            for (ParamReader& voice : voices) instrument.voices.push_back(LoadVoice(voice, VoiceUse::Instrument));
+            for (ParamReader& voice : voices)
+                instrument.voices.push_back(LoadVoice(voice, VoiceUse::Instrument));
             reader.Finish();
             m_InstrumentIndex[name] = static_cast<int>(m_Score.instruments.size());
             m_Score.instruments.push_back(std::move(instrument));
@@ -87,11 +88,13 @@ private:
                 reader.Fail("needs either \"instrument\" (for notes) or \"kit\" (letters for drum hits)");
             }
             if (hasInstrument) {
-                plays.instrument = FindInstrument(reader, reader.FieldPath("instrument"), reader.RequiredString("instrument"));
+                plays.instrument = FindInstrument(reader, reader.FieldPath("instrument"),
+                                                  reader.RequiredString("instrument"));
             } else {
                 for (auto& [letter, instrument] : reader.StringMembers("kit")) {
                     const std::string path = reader.FieldPath("kit") + "." + letter;
-                    if (letter == "." || letter == "-" || letter == "|" || letter.find(':') != std::string::npos) {
+                    if (letter == "." || letter == "-" || letter == "|" ||
+                        letter.find(':') != std::string::npos) {
                         reader.FailAt(path, "this name is reserved in patterns; pick another");
                     }
                     plays.kit[letter] = FindInstrument(reader, path, instrument);
@@ -120,8 +123,10 @@ private:
             head = token.substr(0, colon);
             const std::string tail = token.substr(colon + 1);
             const auto [end, ec] = std::from_chars(tail.data(), tail.data() + tail.size(), cell.velocity);
-            if (ec != std::errc() || end != tail.data() + tail.size() || cell.velocity < 0.0 || cell.velocity > 4.0) {
-                pattern.FailAt(path, where + "\"" + token + "\": the volume after ':' must be a number from 0 to 4");
+            if (ec != std::errc() || end != tail.data() + tail.size() || cell.velocity < 0.0 ||
+                cell.velocity > 4.0) {
+                pattern.FailAt(
+                    path, where + "\"" + token + "\": the volume after ':' must be a number from 0 to 4");
             }
         }
         cell.kind = Cell::Kind::Note;
@@ -141,8 +146,9 @@ private:
         }
         const std::optional<double> freq = NoteFrequency(head);
         if (!freq) {
-            pattern.FailAt(path, where + "\"" + head +
-                                     "\" is not a note (use a note like C4, F#3, Bb5, or x, . for continue, - for off)");
+            pattern.FailAt(
+                path, where + "\"" + head +
+                          "\" is not a note (use a note like C4, F#3, Bb5, or x, . for continue, - for off)");
         }
         cell.freq = *freq;
         return cell;
@@ -152,9 +158,10 @@ private:
                          const std::string& head, int instrument) {
         for (const VoiceDef& voice : m_Score.instruments[instrument].voices) {
             if (!HasOwnPitch(voice)) {
-                pattern.FailAt(path, where + "\"" + head + "\" plays instrument \"" +
-                                         m_Score.instruments[instrument].name +
-                                         "\" at its own pitch, but one of its voices has no \"freq\" or \"note\"");
+                pattern.FailAt(path,
+                               where + "\"" + head + "\" plays instrument \"" +
+                                   m_Score.instruments[instrument].name +
+                                   "\" at its own pitch, but one of its voices has no \"freq\" or \"note\"");
             }
         }
     }
@@ -165,10 +172,11 @@ private:
             pattern.name = name;
             pattern.channels.resize(m_Score.channels.size());
             std::string firstPath;
-            for (auto& [channelName, text] : reader.OwnStringMembers()) {
+            for (auto& [channelName, text] : reader.OwnTextMembers()) {
                 const std::string path = reader.FieldPath(channelName);
                 auto channel = m_ChannelIndex.find(channelName);
-                if (channel == m_ChannelIndex.end()) reader.FailAt(path, "no channel is called \"" + channelName + "\"");
+                if (channel == m_ChannelIndex.end())
+                    reader.FailAt(path, "no channel is called \"" + channelName + "\"");
                 std::vector<Cell>& cells = pattern.channels[channel->second];
                 std::istringstream tokens(text);
                 std::string token;
@@ -182,8 +190,8 @@ private:
                     pattern.rows = static_cast<int>(cells.size());
                     firstPath = path;
                 } else if (static_cast<int>(cells.size()) != pattern.rows) {
-                    reader.FailAt(path, "has " + std::to_string(cells.size()) + " rows, but " + firstPath + " has " +
-                                            std::to_string(pattern.rows));
+                    reader.FailAt(path, "has " + std::to_string(cells.size()) + " rows, but " + firstPath +
+                                            " has " + std::to_string(pattern.rows));
                 }
             }
             if (pattern.rows == 0) reader.Fail("needs at least one channel's rows");
@@ -227,6 +235,8 @@ private:
 
 }  // namespace
 
-ScoreDef ParseScore(const std::string& text, const std::string& fileName) { return ScoreLoader(text, fileName).Load(); }
+ScoreDef ParseScore(const std::string& text, const std::string& fileName) {
+    return ScoreLoader(text, fileName).Load();
+}
 
 }  // namespace vorn::synth

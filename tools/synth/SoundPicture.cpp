@@ -21,7 +21,9 @@ constexpr Rgb kBackground{16, 18, 24};
 constexpr Rgb kGridDim{44, 48, 58};
 constexpr Rgb kGridBright{80, 86, 100};
 
-double FrameAt(int x, size_t frames) { return static_cast<double>(x) * static_cast<double>(frames) / kWidth; }
+double FrameAt(int x, size_t frames) {
+    return static_cast<double>(x) * static_cast<double>(frames) / kWidth;
+}
 
 double TimeStep(double seconds) {
     if (seconds <= 1.0) return 0.05;
@@ -67,7 +69,8 @@ void DrawWaveLane(Image& image, const Audio& audio, int channel, int top) {
         const double rms = std::sqrt(sum / static_cast<double>(end - begin));
         const bool clipped = hi > 1.0 || lo < -1.0;
         const Rgb peakColour = clipped ? Rgb{240, 70, 60} : Rgb{45, 105, 175};
-        for (int y = mid - static_cast<int>(std::min(hi, 1.05) * scale); y <= mid - static_cast<int>(std::max(lo, -1.05) * scale); ++y) {
+        for (int y = mid - static_cast<int>(std::min(hi, 1.05) * scale);
+             y <= mid - static_cast<int>(std::max(lo, -1.05) * scale); ++y) {
             image.Set(x, y, peakColour);
         }
         for (int y = mid - static_cast<int>(rms * scale); y <= mid + static_cast<int>(rms * scale); ++y) {
@@ -77,7 +80,8 @@ void DrawWaveLane(Image& image, const Audio& audio, int channel, int top) {
 }
 
 Rgb Heat(double level) {  // 0..1
-    static constexpr Rgb kStops[] = {{16, 18, 24}, {40, 20, 110}, {150, 30, 140}, {235, 90, 50}, {250, 200, 60}, {255, 255, 230}};
+    static constexpr Rgb kStops[] = {{16, 18, 24},  {40, 20, 110},  {150, 30, 140},
+                                     {235, 90, 50}, {250, 200, 60}, {255, 255, 230}};
     constexpr int kLast = static_cast<int>(std::size(kStops)) - 1;
     level = std::clamp(level, 0.0, 1.0) * kLast;
     const int i = std::min(static_cast<int>(level), kLast - 1);
@@ -94,16 +98,20 @@ int FreqToRow(double hz, int top) {
 
 void DrawSpectrogram(Image& image, const Audio& audio, int top) {
     const size_t frames = audio.Frames();
+    // Short windows show clicks sharply in short sounds; zero-padding to a long transform keeps
+    // the low rows smooth instead of repeating one coarse bin.
     const size_t n = audio.Seconds() < 0.3 ? 512 : audio.Seconds() < 1.0 ? 1024 : 2048;
-    const double binHz = static_cast<double>(audio.sampleRate) / n;
+    constexpr size_t kTransform = 8192;
+    const double binHz = static_cast<double>(audio.sampleRate) / kTransform;
     std::vector<double> window(n);
     for (size_t i = 0; i < n; ++i) window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1));
     // A full-scale sine peaks at n/4 through a Hann window.
     const double reference = n / 4.0;
-    std::vector<std::complex<double>> buffer(n);
-    std::vector<double> magnitude(n / 2);
+    std::vector<std::complex<double>> buffer(kTransform);
+    std::vector<double> magnitude(kTransform / 2);
     for (int x = 0; x < kWidth; ++x) {
         const long long centre = static_cast<long long>(FrameAt(x, frames) + FrameAt(1, frames) / 2);
+        std::fill(buffer.begin(), buffer.end(), std::complex<double>());
         for (size_t i = 0; i < n; ++i) {
             const long long at = centre - static_cast<long long>(n / 2) + static_cast<long long>(i);
             double s = 0.0;
@@ -114,12 +122,14 @@ void DrawSpectrogram(Image& image, const Audio& audio, int top) {
             buffer[i] = {s * window[i], 0.0};
         }
         Fft(buffer);
-        for (size_t k = 0; k < n / 2; ++k) magnitude[k] = std::abs(buffer[k]) / reference;
+        for (size_t k = 0; k < kTransform / 2; ++k) magnitude[k] = std::abs(buffer[k]) / reference;
         for (int y = 0; y < kSpectrumHeight; ++y) {
-            const double u0 = 1.0 - (y + 1.0) / kSpectrumHeight, u1 = 1.0 - static_cast<double>(y) / kSpectrumHeight;
-            const double f0 = kLowHz * std::pow(kHighHz / kLowHz, u0), f1 = kLowHz * std::pow(kHighHz / kLowHz, u1);
-            const size_t b0 = std::min(n / 2 - 1, static_cast<size_t>(f0 / binHz));
-            const size_t b1 = std::min(n / 2 - 1, std::max(b0, static_cast<size_t>(f1 / binHz)));
+            const double u0 = 1.0 - (y + 1.0) / kSpectrumHeight,
+                         u1 = 1.0 - static_cast<double>(y) / kSpectrumHeight;
+            const double f0 = kLowHz * std::pow(kHighHz / kLowHz, u0),
+                         f1 = kLowHz * std::pow(kHighHz / kLowHz, u1);
+            const size_t b0 = std::clamp<size_t>(static_cast<size_t>(f0 / binHz), 1, kTransform / 2 - 1);
+            const size_t b1 = std::min(kTransform / 2 - 1, std::max(b0, static_cast<size_t>(f1 / binHz)));
             double m = 0.0;
             for (size_t b = b0; b <= b1; ++b) m = std::max(m, magnitude[b]);
             const double db = 20.0 * std::log10(std::max(m, 1e-9));
@@ -130,7 +140,8 @@ void DrawSpectrogram(Image& image, const Audio& audio, int top) {
     for (double hz : {50.0, 100.0, 500.0, 1000.0, 5000.0, 10000.0}) {
         const bool major = hz == 100.0 || hz == 1000.0 || hz == 10000.0;
         const int y = FreqToRow(hz, top);
-        for (int x = 0; x < kWidth; x += major ? 2 : 6) image.Set(x, y, major ? Rgb{200, 200, 210} : kGridBright);
+        for (int x = 0; x < kWidth; x += major ? 2 : 6)
+            image.Set(x, y, major ? Rgb{200, 200, 210} : kGridBright);
     }
 }
 

@@ -19,7 +19,8 @@ constexpr std::string_view kEffectSuffix = ".sfx.json";
 constexpr std::string_view kMusicSuffix = ".music.json";
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
-    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ Audio RenderSourceText(const std::string& text, SourceKind kind, const std::stri
 Audio RenderSourceFile(const std::filesystem::path& path) {
     const std::string fileName = path.string();
     const std::optional<SourceKind> kind = KindOfSource(path);
-    if (!kind) throw SynthError(fileName + ": the name must end in .sfx.json (an effect) or .music.json (music)");
+    if (!kind)
+        throw SynthError(fileName + ": the name must end in .sfx.json (an effect) or .music.json (music)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SynthError(fileName + ": cannot be read: " + std::strerror(errno));
     std::ostringstream text;

@@ -30,8 +30,10 @@ void RenderVoice(const VoiceDef& def, const VoicePlay& play, double sampleRate, 
     const double driveGain = 1.0 + def.drive;
     const double driveNorm = 1.0 / std::tanh(driveGain);
     const size_t first = offset + static_cast<size_t>(std::llround(def.start * sampleRate));
+    if (first >= out.size()) return;
+    const size_t count = std::min(frames, out.size() - first);
 
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double u = slideTime > 0.0 ? std::min(t / slideTime, 1.0) : 1.0;
         double semitones = def.slide * u;
@@ -39,7 +41,7 @@ void RenderVoice(const VoiceDef& def, const VoicePlay& play, double sampleRate, 
             semitones += def.vibrato.depth *
                          std::sin(2.0 * std::numbers::pi * def.vibrato.rate * (t - def.vibrato.delay));
         }
-        const double freq = startFreq * std::exp2(semitones / 12.0);
+        const double freq = semitones == 0.0 ? startFreq : startFreq * std::exp2(semitones / 12.0);
         const double duty = def.duty + (def.dutyEnd - def.duty) * (length > 0.0 ? t / length : 0.0);
         double x = oscillator.Next(freq, duty, sampleRate);
         if (def.drive > 0.0) x = std::tanh(driveGain * x) * driveNorm;

@@ -23,8 +23,8 @@ struct VoiceDef {
     // Fixed pitch in Hz. Without it a music voice follows the played note; a noise voice
     // without it draws a new value every sample.
     std::optional<double> freq;
-    double transpose = 0.0;  // semitones from the played note
-    double slide = 0.0;      // semitones, reached after slideTime
+    double transpose = 0.0;   // semitones from the played note
+    double slide = 0.0;       // semitones, reached after slideTime
     double slideTime = -1.0;  // < 0: the whole voice
     double duty = 0.5;
     double dutyEnd = 0.5;
@@ -48,7 +48,7 @@ double VoiceStartFreq(const VoiceDef& def, double baseFreq);
 // Frames from the voice's own start to the end of its release.
 size_t VoiceFrames(const VoiceDef& def, double gate, double sampleRate);
 // Adds the voice into `out` (mono) starting at frame `offset` + the voice's start delay; `out`
-// must already hold offset + start + VoiceFrames frames.
+// should already hold offset + start + VoiceFrames frames (what does not fit is dropped).
 void RenderVoice(const VoiceDef& def, const VoicePlay& play, double sampleRate, std::vector<float>& out,
                  size_t offset);
 

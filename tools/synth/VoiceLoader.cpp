@@ -25,7 +25,7 @@ EnvelopeDef LoadEnvelope(ParamReader& r) {
 }
 
 FilterDef LoadFilter(ParamReader& r) {
-    static constexpr FilterType kTypes[] = {FilterType::LowPass,   FilterType::HighPass, FilterType::BandPass,
+    static constexpr FilterType kTypes[] = {FilterType::LowPass, FilterType::HighPass, FilterType::BandPass,
                                             FilterType::LowPass1, FilterType::HighPass1};
     FilterDef f;
     if (!r.Has("type")) r.FailAt(r.FieldPath("type"), "is missing");
@@ -54,16 +54,20 @@ bool HasOwnPitch(const VoiceDef& voice) {
 }
 
 VoiceDef LoadVoice(ParamReader& r, VoiceUse use) {
-    static constexpr Wave kWaves[] = {Wave::Sine, Wave::Square, Wave::Saw, Wave::Triangle, Wave::Noise, Wave::Brown};
+    static constexpr Wave kWaves[] = {Wave::Sine,     Wave::Square, Wave::Saw,
+                                      Wave::Triangle, Wave::Noise,  Wave::Brown};
     VoiceDef v;
-    if (!r.Has("wave")) r.FailAt(r.FieldPath("wave"), "is missing (sine, square, saw, triangle, noise or brown)");
+    if (!r.Has("wave"))
+        r.FailAt(r.FieldPath("wave"), "is missing (sine, square, saw, triangle, noise or brown)");
     v.wave = kWaves[r.Choice("wave", 0, {"sine", "square", "saw", "triangle", "noise", "brown"})];
 
-    if (r.Has("freq") && r.Has("note")) r.FailAt(r.FieldPath("note"), "give either \"freq\" or \"note\", not both");
+    if (r.Has("freq") && r.Has("note"))
+        r.FailAt(r.FieldPath("note"), "give either \"freq\" or \"note\", not both");
     v.freq = r.OptionalNumber("freq", 1.0, kMaxFreq);
     if (auto note = r.OptionalString("note")) {
         v.freq = NoteFrequency(*note);
-        if (!v.freq) r.FailAt(r.FieldPath("note"), "\"" + *note + "\" is not a note name (like C4, F#3, Bb5)");
+        if (!v.freq)
+            r.FailAt(r.FieldPath("note"), "\"" + *note + "\" is not a note name (like C4, F#3, Bb5)");
     }
     if (r.Has("freq_end") && r.Has("slide")) {
         r.FailAt(r.FieldPath("slide"), "give either \"freq_end\" or \"slide\", not both");

@@ -75,8 +75,8 @@ std::vector<uint8_t> EncodeWav(const Audio& audio) {
         out.U32(0);   // forward
         out.U32(static_cast<uint32_t>(audio.loopStart));
         out.U32(static_cast<uint32_t>(audio.loopEnd - 1));  // last frame, inclusive
-        out.U32(0);   // fraction
-        out.U32(0);   // forever
+        out.U32(0);                                         // fraction
+        out.U32(0);                                         // forever
     }
     return bytes;
 }

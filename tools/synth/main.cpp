@@ -59,11 +59,14 @@ int main(int argc, char** argv) {
     std::ostream& log = quiet ? static_cast<std::ostream&>(discarded) : std::cout;
     try {
         if (all) {
-            if (positional.size() != 2 || out || png) return UsageError("--all takes CONTENT_DIR and OUT_DIR");
-            const int failures = vorn::synth::RenderAllSources(positional[0], positional[1], pngDir, log, std::cerr);
+            if (positional.size() != 2 || out || png)
+                return UsageError("--all takes CONTENT_DIR and OUT_DIR");
+            const int failures =
+                vorn::synth::RenderAllSources(positional[0], positional[1], pngDir, log, std::cerr);
             return failures == 0 ? 0 : 1;
         }
-        if (positional.size() != 1 || !out || pngDir) return UsageError("give one source file and -o OUT.wav");
+        if (positional.size() != 1 || !out || pngDir)
+            return UsageError("give one source file and -o OUT.wav");
         vorn::synth::RunRenderJob({positional[0], *out, png}, log, std::cerr);
         return 0;
     } catch (const vorn::synth::SynthError& e) {

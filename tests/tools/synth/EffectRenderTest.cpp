@@ -10,7 +10,9 @@ namespace {
 
 using test::ZeroCrossings;
 
-Audio Render(const std::string& json) { return RenderEffect(ParseEffect(json, "test.sfx.json")); }
+Audio Render(const std::string& json) {
+    return RenderEffect(ParseEffect(json, "test.sfx.json"));
+}
 
 constexpr const char* kNoisyPop = R"({
   "seed": 7,
@@ -49,9 +51,9 @@ TEST(SynthEffect, LastsExactlyItsEnvelopeAndEndsInSilence) {
             peak = std::max(peak, std::fabs(audio.samples[i]));
         return peak;
     };
-    EXPECT_GT(peakIn(0.005, 0.01), 0.3f);   // attack rising
-    EXPECT_NEAR(peakIn(0.04, 0.08), 0.5f, 0.08f);  // sustain level
-    EXPECT_LT(peakIn(0.175, 0.18), 0.03f);  // release nearly done
+    EXPECT_GT(peakIn(0.005, 0.01), 0.3f);              // attack rising
+    EXPECT_NEAR(peakIn(0.04, 0.08), 0.5f, 0.08f);      // sustain level
+    EXPECT_LT(peakIn(0.175, 0.18), 0.03f);             // release nearly done
     EXPECT_EQ(peakIn(0.1805, audio.Seconds()), 0.0f);  // tail is exact silence
 }
 
@@ -62,8 +64,8 @@ TEST(SynthEffect, PitchSlideMovesTheFrequencyTheRightWay) {
     };
     for (const Case& c : {Case{"up", 200, 800}, Case{"down", 800, 200}}) {
         SCOPED_TRACE(c.name);
-        const Audio audio = Render(std::string(R"({"voices": [{"wave": "sine", "freq": )") + std::to_string(c.from) +
-                                   R"(, "freq_end": )" + std::to_string(c.to) +
+        const Audio audio = Render(std::string(R"({"voices": [{"wave": "sine", "freq": )") +
+                                   std::to_string(c.from) + R"(, "freq_end": )" + std::to_string(c.to) +
                                    R"(, "envelope": {"attack": 0, "hold": 1.0, "release": 0}}]})");
         const size_t quarter = audio.Frames() / 4;
         const double early = ZeroCrossings(audio, 0, quarter);
@@ -78,8 +80,10 @@ TEST(SynthEffect, PitchSlideMovesTheFrequencyTheRightWay) {
 
 TEST(SynthEffect, HeldNoiseIsPitchedAndPlainNoiseIsNot) {
     // Noise held at 500 Hz changes value at most 500 times a second; plain noise far more often.
-    const Audio held = Render(R"({"voices": [{"wave": "noise", "freq": 500, "envelope": {"attack": 0, "hold": 0.5, "release": 0}}]})");
-    const Audio plain = Render(R"({"voices": [{"wave": "noise", "envelope": {"attack": 0, "hold": 0.5, "release": 0}}]})");
+    const Audio held = Render(
+        R"({"voices": [{"wave": "noise", "freq": 500, "envelope": {"attack": 0, "hold": 0.5, "release": 0}}]})");
+    const Audio plain =
+        Render(R"({"voices": [{"wave": "noise", "envelope": {"attack": 0, "hold": 0.5, "release": 0}}]})");
     EXPECT_LE(ZeroCrossings(held, 0, held.Frames()), 260);
     EXPECT_GT(ZeroCrossings(plain, 0, plain.Frames()), 5000);
 }

@@ -13,13 +13,16 @@ using test::ReadU32;
 using test::SeamStep;
 using test::WavChunks;
 
-Audio Render(const std::string& json) { return RenderScore(ParseScore(json, "test.music.json")); }
+Audio Render(const std::string& json) {
+    return RenderScore(ParseScore(json, "test.music.json"));
+}
 
 // A sine pad whose last note rings past the end of the loop, a kit channel and an echo: the parts
 // that make a loop seam audible when the tail is not carried over.
 std::string TwoPatternScore(int loop) {
     return std::string(R"({
-      "bpm": 120, "rows_per_beat": 2, "swing": 0.2, "loop": )") + std::to_string(loop) + R"(,
+      "bpm": 120, "rows_per_beat": 2, "swing": 0.2, "loop": )") +
+           std::to_string(loop) + R"(,
       "instruments": {
         "pad": {"voices": [{"wave": "sine", "envelope": {"attack": 0.05, "release": 0.6}},
                            {"wave": "triangle", "transpose": 12, "gain": 0.3}]},

@@ -49,7 +49,8 @@ inline uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 // Chunks of a RIFF WAVE file: tag -> (offset of the chunk body, size).
-inline std::vector<std::pair<std::string, std::pair<size_t, uint32_t>>> WavChunks(const std::vector<uint8_t>& b) {
+inline std::vector<std::pair<std::string, std::pair<size_t, uint32_t>>> WavChunks(
+    const std::vector<uint8_t>& b) {
     std::vector<std::pair<std::string, std::pair<size_t, uint32_t>>> chunks;
     for (size_t at = 12; at + 8 <= b.size();) {
         const uint32_t size = ReadU32(b, at + 4);
