@@ -59,20 +59,24 @@ void DrawWaveLane(Image& image, const Audio& audio, int channel, int top) {
     for (int x = 0; x < kWidth && frames > 0; ++x) {
         const size_t begin = std::min(frames - 1, static_cast<size_t>(FrameAt(x, frames)));
         const size_t end = std::max(begin + 1, std::min(frames, static_cast<size_t>(FrameAt(x + 1, frames))));
+        // Starting from the previous column's last sample joins the columns into one trace.
         double lo = 1e9, hi = -1e9, sum = 0.0;
-        for (size_t i = begin; i < end; ++i) {
+        for (size_t i = begin > 0 ? begin - 1 : 0; i < end; ++i) {
             const double s = audio.samples[i * audio.channels + channel];
             lo = std::min(lo, s);
             hi = std::max(hi, s);
-            sum += s * s;
+            if (i >= begin) sum += s * s;
         }
-        const double rms = std::sqrt(sum / static_cast<double>(end - begin));
+        // With few samples to a column the trace itself is the picture; RMS would only blur it.
+        const bool dense = end - begin >= 32;
         const bool clipped = hi > 1.0 || lo < -1.0;
-        const Rgb peakColour = clipped ? Rgb{240, 70, 60} : Rgb{45, 105, 175};
+        const Rgb peakColour = clipped ? Rgb{240, 70, 60} : dense ? Rgb{45, 105, 175} : Rgb{160, 215, 250};
         for (int y = mid - static_cast<int>(std::min(hi, 1.05) * scale);
              y <= mid - static_cast<int>(std::max(lo, -1.05) * scale); ++y) {
             image.Set(x, y, peakColour);
         }
+        if (!dense) continue;
+        const double rms = std::sqrt(sum / static_cast<double>(end - begin));
         for (int y = mid - static_cast<int>(rms * scale); y <= mid + static_cast<int>(rms * scale); ++y) {
             image.Set(x, y, Rgb{160, 215, 250});
         }
