@@ -3,36 +3,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Demo.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentPaths.h"
+#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/SceneFiles.h"
+#include "game/demo/Drifter.h"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    int frames = -1;
-    uint64_t seed = 1;
-    std::string scene = "Demo";
-};
-
-void PrintHelp() {
-    std::puts(
-        "usage: vorn [options]\n"
-        "  --headless        run without window or sound, as fast as possible\n"
-        "  --frames N        stop after N frames (headless runs need it)\n"
-        "  --seed S          seed of the game's random generator (default 1)\n"
-        "  --scene NAME      scene to start (default Demo)\n"
-        "  --help            this text");
-}
-
-bool ParseInt(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && end != text;
-}
+using vorn::app::Options;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vorn: %s (see --help)\n", message.c_str());
@@ -86,46 +74,59 @@ int RunWindow(vorn::Runtime& runtime, const Options& options) {
     return 0;
 }
 
+// --check-content: every fault on its own line, then a summary.
+int CheckContent() {
+    vorn::ContentCheckReport report = vorn::ContentCheck::Run();
+    for (const vorn::ContentFault& fault : report.faults.All()) std::printf("%s\n", fault.Describe().c_str());
+    std::printf("content check: %d scenes, %d templates, %d data assets, %zu fault%s\n", report.scenes,
+                report.templates, report.dataAssets, report.faults.Count(), report.faults.Count() == 1 ? "" : "s");
+    return report.Passed() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        long long value = 0;
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames") {
-            const char* v = next();
-            if (!v || !ParseInt(v, value) || value < 0) return Fail("--frames needs a number of frames");
-            options.frames = static_cast<int>(value);
-        } else if (arg == "--seed") {
-            const char* v = next();
-            if (!v || !ParseInt(v, value)) return Fail("--seed needs a number");
-            options.seed = static_cast<uint64_t>(value);
-        } else if (arg == "--scene") {
-            const char* v = next();
-            if (!v) return Fail("--scene needs a scene name");
-            options.scene = v;
-        } else {
-            return Fail("unknown option '" + arg + "'");
-        }
-    }
-    if (options.headless && options.frames < 0) return Fail("--headless needs --frames N");
-
-    vorn::Runtime runtime;
-    runtime.GameRandom().Seed(options.seed);
-    runtime.AddModule<vorn::AudioModule>(vorn::AudioModule::CreateBackend(options.headless));
-    vorn::demo::RegisterDemoScene(runtime);
-    if (!runtime.LoadSceneNow(options.scene, false)) return 1;
-
-    if (options.headless) {
-        runtime.StepFrames(options.frames, vorn::Time::kFixedStep);
+    std::string error;
+    if (!vorn::app::ParseCommandLine(argc, argv, options, error)) return Fail(error);
+    if (options.help) {
+        vorn::app::PrintHelp();
         return 0;
     }
+    if (!options.contentDir.empty()) vorn::ContentPaths::SetPrimaryRoot(options.contentDir);
+    // Sounds are looked up in the same roots as the rest of the content.
+    std::vector<std::string> roots;
+    for (const auto& root : vorn::ContentPaths::Roots()) roots.push_back(root.string());
+    vorn::AudioClips::SetContentRoots(roots);
+    if (options.checkContent) return CheckContent();
+
+    std::ofstream logFile;
+    if (options.log == "-") {
+        vorn::Log::SetEventSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    } else if (!options.log.empty()) {
+        logFile.open(options.log, std::ios::out | std::ios::trunc);
+        if (!logFile) return Fail("cannot write the log file '" + options.log + "'");
+        vorn::Log::SetEventSink([&logFile](const std::string& line) { logFile << line << '\n'; });
+    }
+
+    vorn::Runtime runtime;
+    runtime.AddModule<vorn::AudioModule>(vorn::AudioModule::CreateBackend(options.headless));
+    vorn::demo::RegisterDemoScene(runtime);
+    vorn::SceneFiles::Install(runtime);
+    if (options.headless) {
+        vorn::HeadlessRunOptions run;
+        run.scene = options.scene;
+        run.level = options.level;
+        run.frames = options.frames;
+        run.seed = options.seed;
+        run.scriptFile = options.script;
+        int code = vorn::HeadlessRun::Run(runtime, run);
+        std::fflush(stdout);
+        return code;
+    }
+    if (!options.script.empty()) return Fail("--script needs --headless");
+    if (!options.level.empty()) return Fail("--level needs --headless until the menus can start levels");
+    runtime.GameRandom().Seed(options.seed);
+    if (!runtime.LoadSceneNow(options.scene, false)) return 1;
     return RunWindow(runtime, options);
 }

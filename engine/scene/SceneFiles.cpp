@@ -11,7 +11,7 @@
 namespace vorn {
 
 namespace {
-void Build(Runtime& runtime, const std::string& path, bool dormant) {
+void BuildFile(Runtime& runtime, const std::string& path, bool dormant) {
     AssetCache& cache = AssetCache::Of(runtime);
     nlohmann::json document;
     ContentReadResult read = ReadContentJson(path, document, cache.Faults());
@@ -30,9 +30,11 @@ bool SceneFiles::Exists(const std::string& sceneName) { return ContentPaths::Fin
 void SceneFiles::Install(Runtime& runtime) {
     AssetCache::Of(runtime);
     runtime.AddSceneBuilder({[](const std::string& name) { return Exists(name); },
-                             [&runtime](Scene&, const std::string& name) { Build(runtime, PathOf(name), false); }});
+                             [&runtime](Scene&, const std::string& name) { Build(runtime, name); }});
 }
 
-void SceneFiles::BuildDormant(Runtime& runtime, const std::string& path) { Build(runtime, path, true); }
+void SceneFiles::Build(Runtime& runtime, const std::string& sceneName) { BuildFile(runtime, PathOf(sceneName), false); }
+
+void SceneFiles::BuildDormant(Runtime& runtime, const std::string& path) { BuildFile(runtime, path, true); }
 
 }  // namespace vorn

@@ -1,0 +1,99 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorn::app {
+
+namespace {
+bool ParseInt(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+}  // namespace
+
+void PrintHelp() {
+    std::puts(
+        "usage: vorn [options]\n"
+        "  --headless         run without window or sound at a fixed 1/60 s per frame, as fast as\n"
+        "                     possible (needs --frames)\n"
+        "  --scene NAME       scene to start: content/scenes/NAME.json (default Demo)\n"
+        "  --level FILE       level record to put in use (a content path, e.g. levels/A1.json);\n"
+        "                     its scene is started unless --scene names one\n"
+        "  --frames N         stop after N frames\n"
+        "  --seed S           seed of the game's random generator (default 1)\n"
+        "  --script FILE      timed input for the run (format: README.md, \"Running headless\")\n"
+        "  --log FILE|-       write the run log to FILE, or to standard output with -\n"
+        "  --check-content    load every scene, template and data asset, report every fault,\n"
+        "                     exit non-zero when there is one\n"
+        "  --content DIR      read content from DIR instead of the source tree's content/\n"
+        "                     (the environment variable VORN_CONTENT_DIR does the same)\n"
+        "  --help             this text");
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 < argc) return argv[++i];
+            error = arg + " needs " + what;
+            return nullptr;
+        };
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--check-content") {
+            out.checkContent = true;
+        } else if (arg == "--frames") {
+            const char* v = value("a number of frames");
+            if (!v) return false;
+            if (!ParseInt(v, number) || number < 0) {
+                error = "--frames needs a number of frames, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.frames = number;
+        } else if (arg == "--seed") {
+            const char* v = value("a number");
+            if (!v) return false;
+            if (!ParseInt(v, number)) {
+                error = "--seed needs a number, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.seed = static_cast<uint64_t>(number);
+        } else if (arg == "--scene") {
+            const char* v = value("a scene name");
+            if (!v) return false;
+            out.scene = v;
+        } else if (arg == "--level") {
+            const char* v = value("the content path of a level record");
+            if (!v) return false;
+            out.level = v;
+        } else if (arg == "--script") {
+            const char* v = value("a script file");
+            if (!v) return false;
+            out.script = v;
+        } else if (arg == "--log") {
+            const char* v = value("a file, or - for standard output");
+            if (!v) return false;
+            out.log = v;
+        } else if (arg == "--content") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            out.contentDir = v;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (out.headless && out.frames < 0 && !out.checkContent) {
+        error = "--headless needs --frames N";
+        return false;
+    }
+    if (out.scene.empty() && out.level.empty()) out.scene = "Demo";
+    return true;
+}
+
+}  // namespace vorn::app
