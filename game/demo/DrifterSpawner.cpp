@@ -1,5 +1,6 @@
 #include "game/demo/DrifterSpawner.h"
 
+#include <cstdio>
 #include <string>
 
 namespace vorn::demo {
@@ -42,7 +43,9 @@ void DrifterSpawner::Release(const Object& original, bool recolour) {
         }
     }
     Destroy(o, lifetime);
-    Log::Event("spawn", o->Name());
+    char where[48];
+    std::snprintf(where, sizeof where, " at %.2f %.2f", at.x, at.y);
+    Log::Event("spawn", o->Name() + where);
 }
 
 VORN_REGISTER_COMPONENT(DrifterSpawner, "Demo::DrifterSpawner", [](TypeBuilder<DrifterSpawner>& t) {

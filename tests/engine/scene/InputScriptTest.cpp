@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ContentTestTypes.h"
+#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/InputScript.h"
+#include "engine/scene/ScriptedInput.h"
+#include "support/ContentFixture.h"
+
+namespace vorn::test {
+namespace {
+
+using Kind = ScriptedInputEvent::Kind;
+
+TEST(InputScriptTest, CommandsExpandIntoTimedEvents) {
+    const char* text =
+        "# a comment\n"
+        "at 5 click 960 540\n"
+        "\n"
+        "at 2 drag world 0 0 4 2 2\n"
+        "at 5 key Escape\n"
+        "at 9 text 小明 你好\n"
+        "at 9 speed 2\n"
+        "at 9 note second wave\n";
+    InputScript script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(InputScript::Parse(text, "s.txt", script, errors)) << errors[0];
+    struct Expect {
+        int64_t frame;
+        ScriptAction::Kind kind;
+        Kind input;
+        Vec2 position;
+        const char* log;
+    };
+    using A = ScriptAction::Kind;
+    const Expect expected[] = {
+        {2, A::Input, Kind::PointerDown, {0, 0}, "drag world 0 0 4 2 2"},
+        {3, A::Input, Kind::PointerMove, {2, 1}, ""},
+        {4, A::Input, Kind::PointerMove, {4, 2}, ""},
+        {4, A::Input, Kind::PointerUp, {4, 2}, ""},
+        {5, A::Input, Kind::PointerDown, {960, 540}, "click screen 960 540"},
+        {5, A::Input, Kind::KeyDown, {}, "key Escape"},
+        {6, A::Input, Kind::PointerUp, {960, 540}, ""},
+        {6, A::Input, Kind::KeyUp, {}, ""},
+        {9, A::Input, Kind::Text, {}, "text 小明 你好"},
+        {9, A::Speed, Kind::Text, {}, "speed 2"},
+        {9, A::Note, Kind::Text, {}, "note second wave"},
+    };
+    ASSERT_EQ(script.Actions().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ScriptAction& a = script.Actions()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.frame, expected[i].frame);
+        EXPECT_EQ(a.kind, expected[i].kind);
+        EXPECT_EQ(a.logLine, expected[i].log);
+        if (a.kind == A::Input) {
+            EXPECT_EQ(a.input.kind, expected[i].input);
+            if (a.input.kind != Kind::Text && a.input.kind != Kind::KeyDown && a.input.kind != Kind::KeyUp) {
+                EXPECT_EQ(a.input.position, expected[i].position);
+            }
+        }
+    }
+    EXPECT_TRUE(script.Actions()[0].input.world);
+    EXPECT_FALSE(script.Actions()[4].input.world);
+    EXPECT_EQ(script.Actions()[5].input.text, "Escape");
+    EXPECT_EQ(script.Actions()[8].input.text, "小明 你好");
+    EXPECT_EQ(script.Actions()[9].speed, 2.0f);
+}
+
+TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
+    const char* text =
+        "at 3 click 1\n"
+        "at x click 1 2\n"
+        "at 0 key A\n"
+        "at 4 klick 1 2\n"
+        "at 5 speed -1\n"
+        "at 6 drag 0 0 1 1 0\n"
+        "at 7 key\n"
+        "at 8 press 1 2\n";
+    InputScript script;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(InputScript::Parse(text, "bad.txt", script, errors));
+    ASSERT_EQ(errors.size(), 7u);
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i + 1) + ": ", 0), 0u) << errors[i];
+    EXPECT_NE(errors[3].find("unknown command 'klick'"), std::string::npos);
+}
+
+class HeadlessRunTest : public ContentTest {
+protected:
+    std::vector<std::string> RunWith(const std::string& script, int frames) {
+        std::string file = ::testing::TempDir() + "/vorn_script.txt";
+        std::ofstream(file) << script;
+        std::vector<std::string> log;
+        Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
+        HeadlessRunOptions options;
+        options.scene = "Alpha";
+        options.frames = frames;
+        options.scriptFile = file;
+        exitCode = HeadlessRun::Run(*runtime, options);
+        Log::SetEventSink(nullptr);
+        return log;
+    }
+    int exitCode = -1;
+};
+
+TEST_F(HeadlessRunTest, ScriptedInputReachesTheReceiverAtItsFrameAndShowsInTheLog) {
+    std::vector<std::string> received;
+    ScriptedInput::SetReceiver([&](const ScriptedInputEvent& e) {
+        received.push_back(std::to_string(Time::FrameCount() + 1) + " " + std::to_string(static_cast<int>(e.kind)));
+    });
+    std::vector<std::string> log = RunWith("at 3 click 10 20\nat 4 speed 2\nat 4 note hi\n", 6);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(received, (std::vector<std::string>{"3 0", "4 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"0 0.000 run_start scene=Alpha seed=1 frames=6",
+                                             "0 0.000 scene_loaded Alpha", "3 0.050 input click screen 10 20",
+                                             "4 0.083 speed 2", "4 0.083 note hi", "6 0.150 run_end frames=6"}));
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 2);
+}
+
+TEST_F(HeadlessRunTest, BadScriptOrSceneFailsTheRun) {
+    RunWith("at 1 jump\n", 3);
+    EXPECT_NE(exitCode, 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("unknown command 'jump'"), std::string::npos);
+
+    HeadlessRunOptions options;
+    options.scene = "Nowhere";
+    options.frames = 1;
+    EXPECT_NE(HeadlessRun::Run(*runtime, options), 0);
+    options.scene.clear();
+    options.level = "data/ChainA.json";
+    EXPECT_NE(HeadlessRun::Run(*runtime, options), 0) << "no game code takes level records in this test";
+}
+
+}  // namespace
+}  // namespace vorn::test
