@@ -29,6 +29,8 @@ void PrintHelp() {
         "                     exit non-zero when there is one\n"
         "  --content DIR      read content from DIR instead of the source tree's content/\n"
         "                     (the environment variable VORN_CONTENT_DIR does the same)\n"
+        "  --dev              development run: profiles are kept as readable JSON in their own\n"
+        "                     folder (Players_Editor), apart from the game's own\n"
         "  --help             this text");
 }
 
@@ -45,6 +47,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.help = true;
         } else if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--dev") {
+            out.dev = true;
         } else if (arg == "--check-content") {
             out.checkContent = true;
         } else if (arg == "--frames") {

@@ -9,6 +9,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool checkContent = false;
+    bool dev = false;  // development run: readable JSON profiles in their own folder
     int64_t frames = -1;
     uint64_t seed = 1;
     std::string scene;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
 #include "engine/scene/HeadlessRun.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         vorn::app::PrintHelp();
         return 0;
     }
+    vorn::Application::SetDevRun(options.dev);
     if (!options.contentDir.empty()) vorn::ContentPaths::SetPrimaryRoot(options.contentDir);
     // Sounds are looked up in the same roots as the rest of the content.
     std::vector<std::string> roots;

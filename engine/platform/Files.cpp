@@ -1,0 +1,196 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/StaticSlot.h"
+
+namespace fs = std::filesystem;
+
+namespace vorn {
+
+namespace {
+struct WriteFault {
+    WriteStage stage = WriteStage::None;
+    int writesLeft = 0;
+};
+StaticSlot<WriteFault> s_Fault;
+
+bool FaultStrikes(WriteStage stage) { return s_Fault->stage == stage && s_Fault->writesLeft <= 0; }
+
+bool Fail(std::string* error, const std::string& what, const std::string& path, int err) {
+    if (error) *error = what + " " + path + ": " + std::strerror(err);
+    return false;
+}
+bool Fail(std::string* error, const std::string& what, const std::string& path, const std::error_code& ec) {
+    if (error) *error = what + " " + path + ": " + ec.message();
+    return false;
+}
+
+bool WriteAllBytes(int fd, std::string_view data) {
+    size_t written = 0;
+    // An injected write failure stops half-way, as a full disk would.
+    size_t limit = FaultStrikes(WriteStage::Write) ? data.size() / 2 : data.size();
+    while (written < limit) {
+        ssize_t n = ::write(fd, data.data() + written, limit - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (limit < data.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void SyncFolderOf(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The current file becomes the backup without ever leaving the target missing: a second name
+// for it is made first and then moved over the old backup.
+bool KeepBackup(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;
+    std::string backup = Files::BackupPath(path);
+    std::string staging = backup + ".tmp";
+    fs::remove(staging, ec);
+    fs::create_hard_link(path, staging, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
+        if (ec) return Fail(error, "cannot keep a backup of", path, ec);
+    }
+    fs::rename(staging, backup, ec);
+    if (ec) {
+        fs::remove(staging, ec);
+        return Fail(error, "cannot keep a backup of", path, ec);
+    }
+    return true;
+}
+}  // namespace
+
+ReadResult Files::ReadAll(const std::string& path) {
+    ReadResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        result.status = ReadResult::Status::Failed;
+        result.error = "cannot open " + path + ": " + std::strerror(errno);
+        return result;
+    }
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadResult::Status::Failed;
+            result.error = "cannot read " + path + ": " + std::strerror(errno);
+            result.data.clear();
+            ::close(fd);
+            return result;
+        }
+        result.data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    result.status = ReadResult::Status::Ok;
+    return result;
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
+    std::string temporary = TemporaryPath(path);
+    auto abandon = [&](const char* what, int err) {
+        ::unlink(temporary.c_str());
+        return Fail(error, what, path, err);
+    };
+
+    int fd = FaultStrikes(WriteStage::Open)
+                 ? (errno = EACCES, -1)
+                 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return abandon("cannot create a temporary file for", errno);
+    if (!WriteAllBytes(fd, data)) {
+        int err = errno;
+        ::close(fd);
+        return abandon("cannot write", err);
+    }
+    if (FaultStrikes(WriteStage::Sync) || ::fsync(fd) != 0) {
+        int err = FaultStrikes(WriteStage::Sync) ? EIO : errno;
+        ::close(fd);
+        return abandon("cannot flush", err);
+    }
+    if (::close(fd) != 0) return abandon("cannot close", errno);
+
+    std::string backupError;
+    if (!KeepBackup(path, &backupError)) {
+        ::unlink(temporary.c_str());
+        if (error) *error = backupError;
+        return false;
+    }
+    if (FaultStrikes(WriteStage::Rename)) return abandon("cannot replace", EIO);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon("cannot replace", errno);
+    SyncFolderOf(path);
+    if (s_Fault->stage != WriteStage::None) --s_Fault->writesLeft;
+    return true;
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::Delete(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) return Fail(error, "cannot delete", path, ec);
+    return true;
+}
+
+bool Files::Move(const std::string& from, const std::string& to, std::string* error) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) return Fail(error, "cannot move", from, ec);
+    return true;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to, std::string* error) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) return Fail(error, "cannot copy", from, ec);
+    return true;
+}
+
+bool Files::MakeFolder(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) return Fail(error, "cannot create the folder", path, ec);
+    return true;
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Files::FailWritesAt(WriteStage stage, int afterWrites) { s_Fault = WriteFault{stage, afterWrites}; }
+
+}  // namespace vorn

@@ -1,0 +1,29 @@
+#pragma once
+// A small persistent store of named strings, ints and floats, kept as settings.json in the data
+// folder. Setters change memory only; Flush writes the store (atomically, with a backup). Keys
+// this version never reads, whatever their type, survive a flush unchanged.
+#include <string>
+
+namespace vorn {
+
+class StoredSettings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // A key stored with another type reads as the default (an int is accepted as a float).
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = {});
+    static bool HasKey(const std::string& key);
+
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, std::string value);
+    static void DeleteKey(const std::string& key);
+
+    // Writes the store to disk; false (with the reason logged) when the write fails, in which
+    // case the file on disk is the previous one.
+    static bool Flush();
+};
+
+}  // namespace vorn

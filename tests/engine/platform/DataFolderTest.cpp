@@ -1,0 +1,37 @@
+#include "engine/platform/DataFolder.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "support/TempDataFolder.h"
+
+namespace vorn {
+namespace {
+
+class DataFolderTest : public testing::TempDataFolder {};
+
+TEST_F(DataFolderTest, FollowsXdgDataHomeAndExists) {
+    EXPECT_EQ(DataFolder::Path(), Root() + "/Vorn/Vorn");
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::Path()));
+    EXPECT_EQ(DataFolder::Join("Players/x"), Root() + "/Vorn/Vorn/Players/x");
+}
+
+TEST_F(DataFolderTest, AResetFollowsTheEnvironmentAgain) {
+    std::string first = DataFolder::Path();
+    setenv("XDG_DATA_HOME", (Root() + "/other").c_str(), 1);
+    EXPECT_EQ(DataFolder::Path(), first) << "looked up once";
+    StaticSlots::ResetAll();
+    EXPECT_EQ(DataFolder::Path(), Root() + "/other/Vorn/Vorn");
+}
+
+TEST_F(DataFolderTest, AnOverrideHoldsUntilTheNextReset) {
+    DataFolder::SetOverride(Root() + "/elsewhere/");
+    EXPECT_EQ(DataFolder::Path(), Root() + "/elsewhere");
+    EXPECT_TRUE(std::filesystem::is_directory(Root() + "/elsewhere"));
+    StaticSlots::ResetAll();
+    EXPECT_EQ(DataFolder::Path(), Root() + "/Vorn/Vorn");
+}
+
+}  // namespace
+}  // namespace vorn
