@@ -154,6 +154,11 @@ bool Files::Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+bool Files::SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
 bool Files::Delete(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::remove(path, ec);

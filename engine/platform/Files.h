@@ -29,6 +29,8 @@ public:
     // returned with the reason in `error`.
     static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
     static bool Exists(const std::string& path);
+    // Both paths name one file (also true on a file system that ignores letter case).
+    static bool SameFile(const std::string& a, const std::string& b);
     // Nothing to do when the file is missing; that counts as success.
     static bool Delete(const std::string& path, std::string* error = nullptr);
     static bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);

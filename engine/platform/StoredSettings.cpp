@@ -1,6 +1,5 @@
 #include "engine/platform/StoredSettings.h"
 
-#include <charconv>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "engine/core/StaticSlot.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FloatText.h"
 
 namespace vorn {
 
@@ -30,15 +30,6 @@ struct Store {
 StaticSlot<Store> s_Store;
 
 std::string FilePath() { return DataFolder::Join(StoredSettings::kFileName); }
-
-// Floats go to text by their shortest decimal form, so 0.8f is written as 0.8.
-double ForText(float value) {
-    char text[64];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double out = value;
-    std::from_chars(text, end, out);
-    return out;
-}
 
 bool FitsInt(const Json& v) {
     if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
@@ -137,7 +128,7 @@ bool StoredSettings::Flush() {
     Json doc = Json::object();
     for (auto& [key, value] : Loaded().values) {
         if (auto* i = std::get_if<int>(&value)) doc[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = ForText(*f);
+        else if (auto* f = std::get_if<float>(&value)) doc[key] = ShortestDouble(*f);
         else if (auto* s = std::get_if<std::string>(&value)) doc[key] = *s;
         else doc[key] = Json::parse(std::get<Foreign>(value).json);
     }
