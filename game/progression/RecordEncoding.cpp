@@ -93,19 +93,18 @@ public:
     // Binary records hold nothing else either.
     bool ExactCount(size_t count) const {
         if (m_Object.size() == count) return true;
-        m_Error = At() + "holds " + std::to_string(m_Object.size()) + " members where " + std::to_string(count) +
-                  " were expected";
+        m_Error = (m_Path.empty() ? std::string("the record") : "member \"" + m_Path + "\"") + " holds " +
+                  std::to_string(m_Object.size()) + " members where " + std::to_string(count) + " were expected";
         return false;
     }
     bool Fail(const std::string& name, const char* expected) const {
-        m_Error = At() + "member \"" + name + "\" should be " + expected;
+        m_Error = "member \"" + Child(name.c_str()) + "\" should be " + expected;
         return false;
     }
     std::string Child(const char* name) const { return m_Path.empty() ? name : m_Path + "." + name; }
     std::string& Error() const { return m_Error; }
 
 private:
-    std::string At() const { return m_Path.empty() ? "" : m_Path + ": "; }
     const Json& m_Object;
     std::string m_Path;
     std::string& m_Error;
@@ -183,35 +182,32 @@ Json MultipleValue(const DamageMultiple& m) {
     return j;
 }
 
-bool ReadDamage(const Members& parent, const char* name, Damage& d) {
+// No talent step makes a bonus negative or endless, so such a value means the file is damaged.
+bool Plausible(float v) { return std::isfinite(v) && v >= 0; }
+bool Plausible(int v) { return v >= 0; }
+constexpr const char* kPlausible = "a bonus that talents can give (finite, not negative)";
+
+template <class T>
+bool ReadBonus(const Members& m, const char* name, T& out) {
+    return m.Required(name, out) && (Plausible(out) || m.Fail(name, kPlausible));
+}
+
+bool ReadBonus(const Members& parent, const char* name, Damage& d) {
     const Json* j = parent.Find(name);
     if (!j || !j->is_object()) return parent.Fail(name, "a damage record");
     Members m(*j, parent.Child(name), parent.Error());
     for (auto& [field, member] : Damage::kNumbers)
-        if (!m.Required(field, d.*member)) return false;
+        if (!ReadBonus(m, field, d.*member)) return false;
     return m.Required("isContinous", d.isContinous) && m.ExactCount(Damage::kNumbers.size() + 1);
 }
-bool ReadMultiple(const Members& parent, const char* name, DamageMultiple& d) {
+
+bool ReadBonus(const Members& parent, const char* name, DamageMultiple& d) {
     const Json* j = parent.Find(name);
     if (!j || !j->is_object()) return parent.Fail(name, "a record of six elements");
     Members m(*j, parent.Child(name), parent.Error());
     for (auto& [field, member] : DamageMultiple::kElements)
-        if (!m.Required(field, d.*member)) return false;
+        if (!ReadBonus(m, field, d.*member)) return false;
     return m.ExactCount(DamageMultiple::kElements.size());
-}
-
-// No step makes a bonus negative or endless, so such a value means the file is damaged.
-bool Plausible(float v) { return std::isfinite(v) && v >= 0; }
-bool Plausible(int v) { return v >= 0; }
-bool Plausible(const Damage& d) {
-    for (auto& [name, member] : Damage::kNumbers)
-        if (!Plausible(d.*member)) return false;
-    return true;
-}
-bool Plausible(const DamageMultiple& m) {
-    for (auto& [name, member] : DamageMultiple::kElements)
-        if (!Plausible(m.*member)) return false;
-    return true;
 }
 
 size_t BonusCount() {
@@ -271,14 +267,7 @@ public:
         if (!m.Required("version", t.version)) return false;
         if (!ReadBinaryDictionary(m, "m_PointedNodeDictionary", t.m_PointedNodeDictionary)) return false;
         bool ok = true;
-        TalentTree::VisitBonuses(t, [&](const char* name, auto& value) {
-            if (!ok) return;
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, Damage>) ok = ReadDamage(m, name, value);
-            else if constexpr (std::is_same_v<V, DamageMultiple>) ok = ReadMultiple(m, name, value);
-            else ok = m.Required(name, value);
-            if (ok && !Plausible(value)) ok = m.Fail(name, "a bonus that talents can give (finite, not negative)");
-        });
+        TalentTree::VisitBonuses(t, [&](const char* name, auto& value) { ok = ok && ReadBonus(m, name, value); });
         return ok && m.ExactCount(headerMembers + 2 + BonusCount());
     }
 
@@ -328,13 +317,49 @@ bool Write(RecordFormat format, Json body, const char* kind, std::string& out, s
     }
 }
 
+// Builds the document through a depth limit: the CBOR reader recurses per nesting level, so a
+// file of nested arrays would otherwise overflow the stack. Records nest four levels at most.
+class BoundedDocument {
+public:
+    static constexpr int kMaxDepth = 16;
+    explicit BoundedDocument(Json& out) : m_Dom(out, false) {}
+
+    bool null() { return m_Dom.null(); }
+    bool boolean(bool v) { return m_Dom.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return m_Dom.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return m_Dom.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) { return m_Dom.number_float(v, s); }
+    bool string(Json::string_t& v) { return m_Dom.string(v); }
+    bool binary(Json::binary_t& v) { return m_Dom.binary(v); }
+    bool key(Json::string_t& v) { return m_Dom.key(v); }
+    bool start_object(std::size_t n) { return Enter() && m_Dom.start_object(n); }
+    bool end_object() { return Leave() && m_Dom.end_object(); }
+    bool start_array(std::size_t n) { return Enter() && m_Dom.start_array(n); }
+    bool end_array() { return Leave() && m_Dom.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        return m_Dom.parse_error(position, token, e);
+    }
+
+private:
+    bool Enter() { return ++m_Depth <= kMaxDepth; }
+    bool Leave() { return --m_Depth >= 0; }
+    nlohmann::detail::json_sax_dom_parser<Json> m_Dom;
+    int m_Depth = 0;
+};
+
+bool ParseDocument(RecordFormat format, std::string_view bytes, Json& doc) {
+    BoundedDocument builder(doc);
+    auto input = format == RecordFormat::Json ? nlohmann::detail::input_format_t::json
+                                              : nlohmann::detail::input_format_t::cbor;
+    return Json::sax_parse(bytes.begin(), bytes.end(), &builder, input, true);
+}
+
 // Parses the document and checks the header of a binary one; the body reader does the rest.
 template <class Body>
 bool Read(RecordFormat format, std::string_view bytes, const char* kind, std::string& error, Body&& body) {
     try {
-        Json doc = format == RecordFormat::Json ? Json::parse(bytes.begin(), bytes.end(), nullptr, false)
-                                                : Json::from_cbor(bytes.begin(), bytes.end(), true, false);
-        if (doc.is_discarded()) {
+        Json doc;
+        if (!ParseDocument(format, bytes, doc)) {
             error = format == RecordFormat::Json ? "not JSON text" : "not a binary record (damaged or cut short)";
             return false;
         }
