@@ -18,9 +18,17 @@ const std::string& Application::Version() {
     return version;
 }
 
-bool Application::IsDevRun() { return *s_DevRun; }
-void Application::SetDevRun(bool dev) { s_DevRun = dev; }
-void Application::Quit() { s_QuitRequested = true; }
-bool Application::QuitRequested() { return *s_QuitRequested; }
+bool Application::IsDevRun() {
+    return *s_DevRun;
+}
+void Application::SetDevRun(bool dev) {
+    s_DevRun = dev;
+}
+void Application::Quit() {
+    s_QuitRequested = true;
+}
+bool Application::QuitRequested() {
+    return *s_QuitRequested;
+}
 
 }  // namespace vorn

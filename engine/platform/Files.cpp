@@ -22,7 +22,9 @@ struct WriteFault {
 };
 StaticSlot<WriteFault> s_Fault;
 
-bool FaultStrikes(WriteStage stage) { return s_Fault->stage == stage && s_Fault->writesLeft <= 0; }
+bool FaultStrikes(WriteStage stage) {
+    return s_Fault->stage == stage && s_Fault->writesLeft <= 0;
+}
 
 bool Fail(std::string* error, const std::string& what, const std::string& path, int err) {
     if (error) *error = what + " " + path + ": " + std::strerror(err);
@@ -196,6 +198,8 @@ std::vector<std::string> Files::List(const std::string& folder) {
     return names;
 }
 
-void Files::FailWritesAt(WriteStage stage, int afterWrites) { s_Fault = WriteFault{stage, afterWrites}; }
+void Files::FailWritesAt(WriteStage stage, int afterWrites) {
+    s_Fault = WriteFault{stage, afterWrites};
+}
 
 }  // namespace vorn

@@ -29,7 +29,9 @@ struct Store {
 };
 StaticSlot<Store> s_Store;
 
-std::string FilePath() { return DataFolder::Join(StoredSettings::kFileName); }
+std::string FilePath() {
+    return DataFolder::Join(StoredSettings::kFileName);
+}
 
 bool FitsInt(const Json& v) {
     if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
@@ -115,22 +117,34 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
     return v ? *v : defaultValue;
 }
 
-bool StoredSettings::HasKey(const std::string& key) { return Loaded().values.count(key) > 0; }
+bool StoredSettings::HasKey(const std::string& key) {
+    return Loaded().values.count(key) > 0;
+}
 
-void StoredSettings::SetInt(const std::string& key, int value) { Loaded().values[key] = value; }
-void StoredSettings::SetFloat(const std::string& key, float value) { Loaded().values[key] = value; }
+void StoredSettings::SetInt(const std::string& key, int value) {
+    Loaded().values[key] = value;
+}
+void StoredSettings::SetFloat(const std::string& key, float value) {
+    Loaded().values[key] = value;
+}
 void StoredSettings::SetString(const std::string& key, std::string value) {
     Loaded().values[key] = std::move(value);
 }
-void StoredSettings::DeleteKey(const std::string& key) { Loaded().values.erase(key); }
+void StoredSettings::DeleteKey(const std::string& key) {
+    Loaded().values.erase(key);
+}
 
 bool StoredSettings::Flush() {
     Json doc = Json::object();
     for (auto& [key, value] : Loaded().values) {
-        if (auto* i = std::get_if<int>(&value)) doc[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = ShortestDouble(*f);
-        else if (auto* s = std::get_if<std::string>(&value)) doc[key] = *s;
-        else doc[key] = Json::parse(std::get<Foreign>(value).json);
+        if (auto* i = std::get_if<int>(&value))
+            doc[key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = ShortestDouble(*f);
+        else if (auto* s = std::get_if<std::string>(&value))
+            doc[key] = *s;
+        else
+            doc[key] = Json::parse(std::get<Foreign>(value).json);
     }
     std::string text;
     try {

@@ -10,13 +10,13 @@ namespace vorn::game {
 struct CreatureAttribute {
     Damage damageAddition;  // added after the multipliers, before the scales
     DamageMultiple damageMultiple = DamageMultiple::ONE;
-    DamageMultiple resistance;  // share of each incoming element removed (1 = immune)
-    float healingSpeed = 0;  // hit points per second
-    float extraSlowTime = 0;  // added to every outgoing hit
+    DamageMultiple resistance;     // share of each incoming element removed (1 = immune)
+    float healingSpeed = 0;        // hit points per second
+    float extraSlowTime = 0;       // added to every outgoing hit
     float extraPoisoningTime = 0;  // added to every outgoing hit
     float damageScale = 1;
     float damageReduction = 0;  // share of every incoming amount removed after resistances
-    float speedScale = 1;  // movement and animation
+    float speedScale = 1;       // movement and animation
 
     void VisitFields(FieldVisitor& v) {
         v.Field("damageAddition", damageAddition);

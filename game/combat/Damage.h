@@ -11,16 +11,16 @@ namespace vorn::game {
 
 struct Damage {
     float physical = 0;
-    float fire = 0;  // a killing blow that is at least half fire turns the target to ash
-    float cold = 0;  // any cold slows
+    float fire = 0;       // a killing blow that is at least half fire turns the target to ash
+    float cold = 0;       // any cold slows
     float lightning = 0;  // any positive amount stuns briefly
-    float poison = 0;  // not taken at once: it starts poisoning
+    float poison = 0;     // not taken at once: it starts poisoning
     float magic = 0;
     float freezeTime = 0;  // also lengthens the slow of the same hit from 5 to 10 seconds
     float superSlowTime = 0;
-    float extraSlowTime = 0;  // negative: the hit does not slow
+    float extraSlowTime = 0;       // negative: the hit does not slow
     float extraPoisoningTime = 0;  // negative: the hit does not poison
-    bool isContinous = false;  // one frame's share of a continuous damage: skips resistances
+    bool isContinous = false;      // one frame's share of a continuous damage: skips resistances
 
     static const Damage ONE;
     static const Damage ContinousOne;

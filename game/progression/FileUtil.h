@@ -16,8 +16,8 @@ namespace vorn::game {
 template <class T>
 struct LoadedRecord {
     std::optional<T> record;  // empty when the file is missing or cannot be read
-    bool missing = false;  // no such file, which is not an error
-    std::string error;  // why a file that exists could not be read; names the file
+    bool missing = false;     // no such file, which is not an error
+    std::string error;        // why a file that exists could not be read; names the file
 };
 
 class FileUtil {
@@ -96,8 +96,10 @@ LoadedRecord<T> FileUtil::LoadAs(RecordFormat format, const std::string& path) {
     } else {
         T record;
         std::string why;
-        if (RecordEncoding::Decode(format, file.data, record, why)) out.record = std::move(record);
-        else out.error = full + ": " + why;
+        if (RecordEncoding::Decode(format, file.data, record, why))
+            out.record = std::move(record);
+        else
+            out.error = full + ": " + why;
     }
     return out;
 }

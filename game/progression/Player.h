@@ -29,9 +29,9 @@ public:
     int adventureLevel = 0;  // adventure levels won in order
     float exp = 0;
     SerializableDictionary<std::string, bool> purchasedItemDict;  // a key present counts as bought
-    SerializableDictionary<int, bool> completedMinigameDict;  // a key present counts as won
-    SerializableDictionary<int, int> challengeLevelDict;  // group -> levels won in order
-    SerializableDictionary<int, int> survivalLevelDict;  // level id -> highest floor reached
+    SerializableDictionary<int, bool> completedMinigameDict;      // a key present counts as won
+    SerializableDictionary<int, int> challengeLevelDict;          // group -> levels won in order
+    SerializableDictionary<int, int> survivalLevelDict;           // level id -> highest floor reached
     // Saved in its own file; loading a profile always takes the tree from there.
     TalentTree talantTree;
 

@@ -19,7 +19,9 @@ StaticSlot<std::vector<std::string>> s_Messages;
 constexpr const char* kTalentSuffix = ".talent";
 constexpr const char* kDamagedSuffix = ".damaged";
 
-std::string Quoted(const std::string& name) { return "“" + name + "”"; }
+std::string Quoted(const std::string& name) {
+    return "“" + name + "”";
+}
 
 void AddLine(std::string* message, const std::string& line) {
     if (!message || line.empty()) return;
@@ -27,7 +29,9 @@ void AddLine(std::string* message, const std::string& line) {
     *message += line;
 }
 
-ProfileResult Refused(std::string message) { return {false, std::move(message)}; }
+ProfileResult Refused(std::string message) {
+    return {false, std::move(message)};
+}
 
 enum class LoadStatus { Loaded, FromBackup, Missing, Damaged };
 
@@ -105,7 +109,8 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 bool ProfileFilesExist(const std::string& name) {
-    return FileUtil::Exist(PlayerManager::RecordPath(name)) || FileUtil::Exist(PlayerManager::TalentPath(name));
+    return FileUtil::Exist(PlayerManager::RecordPath(name)) ||
+           FileUtil::Exist(PlayerManager::TalentPath(name));
 }
 }  // namespace
 
@@ -115,9 +120,13 @@ std::string PlayerManager::PlayerFolderName() {
 std::string PlayerManager::RecordPath(const std::string& name) {
     return PlayerFolderName() + "/" + ProfileNames::FileName(name);
 }
-std::string PlayerManager::TalentPath(const std::string& name) { return RecordPath(name) + kTalentSuffix; }
+std::string PlayerManager::TalentPath(const std::string& name) {
+    return RecordPath(name) + kTalentSuffix;
+}
 
-Player* PlayerManager::CurrentPlayer() { return s_CurrentPlayer->get(); }
+Player* PlayerManager::CurrentPlayer() {
+    return s_CurrentPlayer->get();
+}
 
 void PlayerManager::SetCurrentPlayer(std::shared_ptr<Player> player) {
     s_CurrentPlayer = player;
@@ -143,7 +152,9 @@ ProfileResult PlayerManager::SetCurrentPlayerName(const std::string& name) {
     return result;
 }
 
-std::vector<std::string> PlayerManager::PlayerNames() { return *s_PlayerNameList; }
+std::vector<std::string> PlayerManager::PlayerNames() {
+    return *s_PlayerNameList;
+}
 
 bool PlayerManager::ContainPlayer(const std::string& name) {
     auto& list = *s_PlayerNameList;
@@ -203,7 +214,8 @@ std::shared_ptr<Player> PlayerManager::LoadPlayer(const std::string& name, std::
 
 void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
     std::string path = TalentPath(player.name);
-    Recovered<TalentTree> loaded = LoadWithBackup<TalentTree>(path, [](TalentTree&, std::string&) { return true; });
+    Recovered<TalentTree> loaded =
+        LoadWithBackup<TalentTree>(path, [](TalentTree&, std::string&) { return true; });
     switch (loaded.status) {
         case LoadStatus::Loaded:
             player.talantTree = std::move(*loaded.record);

@@ -49,10 +49,14 @@ bool ReadValue(const Json& j, std::string& out) {
 
 template <class T>
 const char* TypeName() {
-    if constexpr (std::is_same_v<T, int>) return "an integer";
-    else if constexpr (std::is_same_v<T, float>) return "a number";
-    else if constexpr (std::is_same_v<T, bool>) return "true or false";
-    else return "a text";
+    if constexpr (std::is_same_v<T, int>)
+        return "an integer";
+    else if constexpr (std::is_same_v<T, float>)
+        return "a number";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "true or false";
+    else
+        return "a text";
 }
 
 // Floats go to JSON by their shortest text and to CBOR exactly.
@@ -61,8 +65,10 @@ Json FloatValue(RecordFormat format, float v) {
 }
 template <class T>
 Json Value(RecordFormat format, const T& v) {
-    if constexpr (std::is_same_v<T, float>) return FloatValue(format, v);
-    else return Json(v);
+    if constexpr (std::is_same_v<T, float>)
+        return FloatValue(format, v);
+    else
+        return Json(v);
 }
 
 // ---- reading members with a path for the message ----
@@ -94,7 +100,8 @@ public:
     bool ExactCount(size_t count) const {
         if (m_Object.size() == count) return true;
         m_Error = (m_Path.empty() ? std::string("the record") : "member \"" + m_Path + "\"") + " holds " +
-                  std::to_string(m_Object.size()) + " members where " + std::to_string(count) + " were expected";
+                  std::to_string(m_Object.size()) + " members where " + std::to_string(count) +
+                  " were expected";
         return false;
     }
     bool Fail(const std::string& name, const char* expected) const {
@@ -161,7 +168,8 @@ bool ReadBinaryDictionary(const Members& parent, const char* name, SerializableD
     for (const Json& entry : *j) {
         K key{};
         V value{};
-        if (!entry.is_array() || entry.size() != 2 || !ReadValue(entry[0], key) || !ReadValue(entry[1], value))
+        if (!entry.is_array() || entry.size() != 2 || !ReadValue(entry[0], key) ||
+            !ReadValue(entry[1], value))
             return parent.Fail(name, "a list of key and value pairs");
         d[key] = value;
     }
@@ -183,8 +191,12 @@ Json MultipleValue(const DamageMultiple& m) {
 }
 
 // No talent step makes a bonus negative or endless, so such a value means the file is damaged.
-bool Plausible(float v) { return std::isfinite(v) && v >= 0; }
-bool Plausible(int v) { return v >= 0; }
+bool Plausible(float v) {
+    return std::isfinite(v) && v >= 0;
+}
+bool Plausible(int v) {
+    return v >= 0;
+}
 constexpr const char* kPlausible = "a bonus that talents can give (finite, not negative)";
 
 template <class T>
@@ -233,9 +245,12 @@ public:
         if (format == RecordFormat::Json) return j;
         TalentTree::VisitBonuses(t, [&](const char* name, const auto& value) {
             using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, Damage>) j[name] = DamageValue(value);
-            else if constexpr (std::is_same_v<V, DamageMultiple>) j[name] = MultipleValue(value);
-            else j[name] = Value(format, value);
+            if constexpr (std::is_same_v<V, Damage>)
+                j[name] = DamageValue(value);
+            else if constexpr (std::is_same_v<V, DamageMultiple>)
+                j[name] = MultipleValue(value);
+            else
+                j[name] = Value(format, value);
         });
         return j;
     }
@@ -267,7 +282,8 @@ public:
         if (!m.Required("version", t.version)) return false;
         if (!ReadBinaryDictionary(m, "m_PointedNodeDictionary", t.m_PointedNodeDictionary)) return false;
         bool ok = true;
-        TalentTree::VisitBonuses(t, [&](const char* name, auto& value) { ok = ok && ReadBonus(m, name, value); });
+        TalentTree::VisitBonuses(
+            t, [&](const char* name, auto& value) { ok = ok && ReadBonus(m, name, value); });
         return ok && m.ExactCount(headerMembers + 2 + BonusCount());
     }
 
@@ -360,7 +376,8 @@ bool Read(RecordFormat format, std::string_view bytes, const char* kind, std::st
     try {
         Json doc;
         if (!ParseDocument(format, bytes, doc)) {
-            error = format == RecordFormat::Json ? "not JSON text" : "not a binary record (damaged or cut short)";
+            error =
+                format == RecordFormat::Json ? "not JSON text" : "not a binary record (damaged or cut short)";
             return false;
         }
         if (!doc.is_object()) {
@@ -395,7 +412,8 @@ bool RecordEncoding::Encode(RecordFormat format, const Player& record, std::stri
     return Write(format, Detail::PlayerBody(format, record), kPlayerKind, out, error);
 }
 
-bool RecordEncoding::Encode(RecordFormat format, const TalentTree& record, std::string& out, std::string& error) {
+bool RecordEncoding::Encode(RecordFormat format, const TalentTree& record, std::string& out,
+                            std::string& error) {
     return Write(format, Detail::TreeBody(format, record), kTalentTreeKind, out, error);
 }
 
@@ -408,7 +426,8 @@ bool RecordEncoding::Decode(RecordFormat format, std::string_view bytes, Player&
     return ok;
 }
 
-bool RecordEncoding::Decode(RecordFormat format, std::string_view bytes, TalentTree& out, std::string& error) {
+bool RecordEncoding::Decode(RecordFormat format, std::string_view bytes, TalentTree& out,
+                            std::string& error) {
     TalentTree t;
     bool ok = Read(format, bytes, kTalentTreeKind, error, [&](const Members& m) {
         return format == RecordFormat::Json ? Detail::TextTree(m, t) : Detail::BinaryTree(m, t, 2);

@@ -43,8 +43,8 @@ private:
 };
 
 constexpr float DamageMultiple::*kFiveElements[] = {&DamageMultiple::physical, &DamageMultiple::fire,
-                                                     &DamageMultiple::cold, &DamageMultiple::lightning,
-                                                     &DamageMultiple::poison};
+                                                    &DamageMultiple::cold, &DamageMultiple::lightning,
+                                                    &DamageMultiple::poison};
 
 void DamageLines(PanelLines& out, const Damage& d, const char* const (&labels)[6]) {
     for (size_t i = 0; i < 6; ++i) out.Number(d.*Damage::kElements[i].second, labels[i]);
@@ -77,8 +77,9 @@ std::string TalentTree::GetTalantPanelText() const {
     const char* const bonusLabels[] = {"植物物理伤害", "植物火焰伤害", "植物冰冷伤害", "植物闪电伤害",
                                        "植物毒素伤害"};
     for (size_t i = 0; i < 5; ++i) out.Percent(damageBonus.*kFiveElements[i], bonusLabels[i]);
-    DamageLines(out, damageAddition,
-                {"植物物理伤害", "植物火焰伤害", "植物冰冷伤害", "植物闪电伤害", "植物毒素伤害", "植物魔法伤害"});
+    DamageLines(
+        out, damageAddition,
+        {"植物物理伤害", "植物火焰伤害", "植物冰冷伤害", "植物闪电伤害", "植物毒素伤害", "植物魔法伤害"});
     out.Percent(projectileDamageBonus, "投射物伤害");
     out.Number(projectileDamageAddition.physical, "投射物物理伤害");
     out.Number(projectileDamageAddition.magic, "投射物魔法伤害");

@@ -31,7 +31,9 @@ template <Damage T::*Field, float Damage::*Element>
 void AddDamage(T& t, float v) {
     (t.*Field).*Element += v;
 }
-void AddExtraSun(T& t, float v) { t.extraSun += static_cast<int>(v); }
+void AddExtraSun(T& t, float v) {
+    t.extraSun += static_cast<int>(v);
+}
 
 constexpr float kNoLarge = 0;  // the talent has no "_L" key
 
@@ -116,6 +118,8 @@ const std::map<std::string, TalentStep, std::less<>>& TalentTree::TalantMap() {
     return map;
 }
 
-bool TalentTree::HaveKey(std::string_view talentKey) { return TalantMap().count(talentKey) > 0; }
+bool TalentTree::HaveKey(std::string_view talentKey) {
+    return TalantMap().count(talentKey) > 0;
+}
 
 }  // namespace vorn::game

@@ -8,7 +8,9 @@ namespace {
 bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
-bool IsSpecialNode(std::string_view key) { return EndsWith(key, "S"); }
+bool IsSpecialNode(std::string_view key) {
+    return EndsWith(key, "S");
+}
 }  // namespace
 
 // A node whose talent key this version does not know adds nothing and stays pointed, so a
@@ -46,8 +48,10 @@ void TalentTree::AttributeAllPointedNode() {
 }
 
 void TalentTree::AfterTextLoad() {
-    if (version == Version) AttributeAllPointedNode();
-    else m_PointedNodeDictionary.clear();
+    if (version == Version)
+        AttributeAllPointedNode();
+    else
+        m_PointedNodeDictionary.clear();
 }
 
 }  // namespace vorn::game

@@ -41,8 +41,8 @@ public:
     static constexpr const char* kBurningSun = "burning_sun";
     static constexpr const char* kStunGrenade = "stun_grenade";
     static constexpr const char* kSolarLawnmower = "solar_lawnmower";
-    static constexpr std::array<const char*, 6> SpecialKeys = {kSteadyPea,   kRevengeNut,  kSpore,
-                                                               kBurningSun,  kStunGrenade, kSolarLawnmower};
+    static constexpr std::array<const char*, 6> SpecialKeys = {kSteadyPea,  kRevengeNut,  kSpore,
+                                                               kBurningSun, kStunGrenade, kSolarLawnmower};
 
     int version = Version;
 
@@ -72,8 +72,8 @@ public:
     float healingSpeedAbsolute = 0;  // health per second
     float healingSpeedRelative = 0;  // share of maximum health per second
     float sunProduceSpeedBonus = 0;  // producers' interval is divided by 1 + this
-    float slowTimeBonus = 0;  // x 5 seconds
-    float poisoningTimeBonus = 0;  // x 5 seconds
+    float slowTimeBonus = 0;         // x 5 seconds
+    float poisoningTimeBonus = 0;    // x 5 seconds
     float cooldownReduction = 0;
     float initialCooldownReduction = 0;
     float doubleAttackProbability = 0;

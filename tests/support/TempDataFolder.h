@@ -24,8 +24,10 @@ protected:
     }
     void TearDown() override {
         StaticSlots::ResetAll();
-        if (m_OldXdg) setenv("XDG_DATA_HOME", m_OldXdg->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (m_OldXdg)
+            setenv("XDG_DATA_HOME", m_OldXdg->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         std::error_code ec;
         std::filesystem::remove_all(m_Root, ec);
     }

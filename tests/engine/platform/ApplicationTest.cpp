@@ -1,8 +1,7 @@
-#include "engine/platform/Application.h"
-
 #include <regex>
 
 #include "engine/core/StaticSlot.h"
+#include "engine/platform/Application.h"
 
 namespace vorn {
 namespace {

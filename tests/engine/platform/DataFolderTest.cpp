@@ -1,9 +1,8 @@
-#include "engine/platform/DataFolder.h"
-
 #include <stdlib.h>
 
 #include <filesystem>
 
+#include "engine/platform/DataFolder.h"
 #include "support/TempDataFolder.h"
 
 namespace vorn {

@@ -1,5 +1,4 @@
 #include "engine/platform/Files.h"
-
 #include "support/TempDataFolder.h"
 
 namespace vorn {

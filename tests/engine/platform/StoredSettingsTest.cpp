@@ -1,9 +1,8 @@
-#include "engine/platform/StoredSettings.h"
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StoredSettings.h"
 #include "support/TempDataFolder.h"
 
 namespace vorn {

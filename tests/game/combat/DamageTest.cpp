@@ -1,6 +1,5 @@
-#include "game/combat/Damage.h"
-
 #include "game/combat/CreatureAttribute.h"
+#include "game/combat/Damage.h"
 
 namespace vorn::game {
 namespace {

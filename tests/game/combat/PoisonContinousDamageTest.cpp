@@ -1,6 +1,6 @@
-#include "game/combat/PoisonContinousDamage.h"
-
 #include <vector>
+
+#include "game/combat/PoisonContinousDamage.h"
 
 namespace vorn::game {
 namespace {
@@ -29,8 +29,7 @@ TEST(PoisonContinousDamageTest, ReplaceIfStronger) {
         {4, 2, 4, 2},  // same rate restarts even shorter
         {2, 3, 4, 3},  // weaker and not longer: nothing
         {2, 6, 2, 6},  // weaker but longer
-        {-1, 6, 0, 6},
-        {5, 0, 0, 0},
+        {-1, 6, 0, 6}, {5, 0, 0, 0},
     };
     for (auto& c : cases) {
         PoisonContinousDamage p = Poisoned(4, 3);

@@ -1,5 +1,3 @@
-#include "game/progression/PlayerManager.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/StoredSettings.h"
 #include "game/progression/FileUtil.h"
+#include "game/progression/PlayerManager.h"
 #include "game/progression/ProfileNames.h"
 #include "support/TempDataFolder.h"
 
@@ -34,8 +33,12 @@ protected:
         Application::SetDevRun(dev);
         PlayerManager::Init();
     }
-    static std::string RecordFile(const std::string& name) { return FileUtil::FullPath(PlayerManager::RecordPath(name)); }
-    static std::string TalentFile(const std::string& name) { return FileUtil::FullPath(PlayerManager::TalentPath(name)); }
+    static std::string RecordFile(const std::string& name) {
+        return FileUtil::FullPath(PlayerManager::RecordPath(name));
+    }
+    static std::string TalentFile(const std::string& name) {
+        return FileUtil::FullPath(PlayerManager::TalentPath(name));
+    }
     static std::string Bytes(const std::string& path) { return Files::ReadAll(path).data; }
     // Writes in place, the way a crash or a disk fault damages a file (no backup is made).
     static void Overwrite(const std::string& path, const std::string& bytes) {
@@ -145,8 +148,8 @@ TEST_F(PlayerManagerTest, RenamingToTheTestPrefixSetsAdventureProgressWithinItsR
         std::string newName;
         int level;
     } cases[] = {
-        {prefix + "bc", 3}, {prefix + "aa", 0},  {prefix + "az", 25}, {prefix + "zz", 50},
-        {prefix + "AA", 0}, {prefix, 50},        {prefix + "x😀", 50}, {"Demo演示sample样bc", 7},
+        {prefix + "bc", 3}, {prefix + "aa", 0}, {prefix + "az", 25}, {prefix + "zz", 50},
+        {prefix + "AA", 0}, {prefix, 50},       {prefix + "x😀", 50}, {"Demo演示sample样bc", 7},
     };
     int i = 0;
     for (auto& c : cases) {
@@ -201,7 +204,8 @@ TEST_F(PlayerManagerTest, NamesTheListOrTheDiskCannotKeepAreRefused) {
     Create({"keep"});
     std::string longName;
     for (int i = 0; i < 30; ++i) longName += "长";
-    for (const std::string& bad : {std::string(), std::string("a-b"), std::string("-"), std::string("\xff"), longName}) {
+    for (const std::string& bad :
+         {std::string(), std::string("a-b"), std::string("-"), std::string("\xff"), longName}) {
         ProfileResult created = PlayerManager::CreatePlayer(bad);
         EXPECT_FALSE(created) << bad;
         EXPECT_FALSE(created.message.empty());
@@ -229,7 +233,8 @@ TEST_F(PlayerManagerTest, ADamagedFileIsReportedLeftAloneAndTheNextProfileUsed) 
         {"cut short", good.substr(0, good.size() / 2)},
         {"empty", ""},
         {"another profile's record", Bytes(RecordFile("a"))},
-        {"a talent record", [] {
+        {"a talent record",
+         [] {
              std::string out, error;
              RecordEncoding::Encode(RecordFormat::Binary, TalentTree(), out, error);
              return out;
@@ -335,7 +340,7 @@ TEST_F(PlayerManagerTest, CreatingNeverOverwritesAProfileFileMissingFromTheList)
     ASSERT_TRUE(PlayerManager::SaveCurrentPlayerTalent());
     PlayerManager::CurrentPlayer()->coinCount = 500;
     ASSERT_TRUE(PlayerManager::SaveCurrentPlayer());
-    Files::Delete(RecordFile("a"));  // a has no files left; b has its record and talent file
+    Files::Delete(RecordFile("a"));            // a has no files left; b has its record and talent file
     StoredSettings::SetString("Players", "");  // and the list is lost
     ASSERT_TRUE(StoredSettings::Flush());
     std::string record = Bytes(RecordFile("b"));

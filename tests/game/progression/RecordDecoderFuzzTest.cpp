@@ -59,7 +59,8 @@ TEST(RecordDecoderFuzzTest, FlippedBitsNeverCrash) {
         for (int i = 0; i < 400; ++i) {
             std::string bytes = input.bytes;
             int flips = 1 + static_cast<int>(random() % 3);
-            for (int f = 0; f < flips; ++f) bytes[random() % bytes.size()] ^= static_cast<char>(1 << (random() % 8));
+            for (int f = 0; f < flips; ++f)
+                bytes[random() % bytes.size()] ^= static_cast<char>(1 << (random() % 8));
             DecodeBoth(input.format, bytes);
         }
     }

@@ -1,7 +1,6 @@
-#include "game/progression/RecordEncoding.h"
-
 #include <nlohmann/json.hpp>
 
+#include "game/progression/RecordEncoding.h"
 #include "game/progression/RecordFixtures.h"
 
 namespace vorn::game {
@@ -51,8 +50,8 @@ TEST(RecordEncodingTest, JsonMembersComeInTheirOrder) {
     std::vector<std::string> members;
     for (auto& [key, value] : doc.items()) members.push_back(key);
     EXPECT_EQ(members, (std::vector<std::string>{"name", "coinCount", "diamondCount", "adventureLevel", "exp",
-                                                 "purchasedItemDict", "completedMinigameDict", "challengeLevelDict",
-                                                 "survivalLevelDict"}));
+                                                 "purchasedItemDict", "completedMinigameDict",
+                                                 "challengeLevelDict", "survivalLevelDict"}));
     EXPECT_EQ(doc["survivalLevelDict"], Json::parse(R"({"keys": [2, 7], "values": [31, 2]})"));
     EXPECT_EQ(doc["exp"].dump(), "4321.75");
     Json tree = Json::parse(Encoded(RecordFormat::Json, FullTree()));
@@ -76,9 +75,9 @@ TEST(RecordEncodingTest, JsonTreeRebuildsItsBonusesFromItsNodes) {
 
 TEST(RecordEncodingTest, JsonTreeOfAnotherVersionGivesThePointsBack) {
     TalentTree decoded;
-    ASSERT_TRUE(Decodes(RecordFormat::Json,
-                        R"({"version": 2, "m_PointedNodeDictionary": {"keys": ["extra_sun.1"], "values": [1]}})",
-                        decoded));
+    ASSERT_TRUE(Decodes(
+        RecordFormat::Json,
+        R"({"version": 2, "m_PointedNodeDictionary": {"keys": ["extra_sun.1"], "values": [1]}})", decoded));
     EXPECT_EQ(decoded.pointedNodeCount(), 0);
     EXPECT_EQ(decoded.extraSun, 0);
     EXPECT_EQ(decoded.version, 2);
@@ -158,8 +157,10 @@ TEST(RecordEncodingTest, BinaryRecordsOfAnotherShapeAreErrors) {
         {"a missing field", [](Json& d) { d.erase("coinCount"); }, "coinCount"},
         {"an extra field", [](Json& d) { d["cheat"] = 1; }, "members"},
         {"a wrong type", [](Json& d) { d["exp"] = "lots"; }, "exp"},
-        {"text arrays in binary", [](Json& d) { d["survivalLevelDict"] = Json::object(); }, "survivalLevelDict"},
-        {"a broken entry", [](Json& d) { d["survivalLevelDict"] = Json::parse("[[1]]"); }, "survivalLevelDict"},
+        {"text arrays in binary", [](Json& d) { d["survivalLevelDict"] = Json::object(); },
+         "survivalLevelDict"},
+        {"a broken entry", [](Json& d) { d["survivalLevelDict"] = Json::parse("[[1]]"); },
+         "survivalLevelDict"},
         {"a negative bonus", [](Json& d) { d["talantTree"]["healthBonus"] = -0.5; }, "healthBonus"},
         {"an endless bonus",
          [](Json& d) { d["talantTree"]["damageBonus"]["fire"] = std::numeric_limits<double>::infinity(); },

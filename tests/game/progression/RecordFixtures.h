@@ -6,8 +6,9 @@ namespace vorn::game::testing {
 
 inline TalentTree FullTree() {
     TalentTree t;
-    for (const char* key : {"damage_bonus.1", "damage_bonus_L.1", "ballistics.1", "necormancer.1", "extra_sun.1",
-                            "element_resistance_bonus.1", "cooldown_reduction.2", "health_addition.1"})
+    for (const char* key :
+         {"damage_bonus.1", "damage_bonus_L.1", "ballistics.1", "necormancer.1", "extra_sun.1",
+          "element_resistance_bonus.1", "cooldown_reduction.2", "health_addition.1"})
         t.PointNode(key);
     t.PointNode("burning_sun.S");
     t.PointNode("spore.S");

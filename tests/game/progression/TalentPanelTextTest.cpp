@@ -3,9 +3,13 @@
 namespace vorn::game {
 namespace {
 
-std::string Value(const std::string& text) { return "<b><color=#0099ff>" + text + "</color></b>\u00A0"; }
+std::string Value(const std::string& text) {
+    return "<b><color=#0099ff>" + text + "</color></b>\u00A0";
+}
 
-TEST(TalentPanelTextTest, AnEmptyTreeSaysSo) { EXPECT_EQ(TalentTree().GetTalantPanelText(), "未配置任何天赋点"); }
+TEST(TalentPanelTextTest, AnEmptyTreeSaysSo) {
+    EXPECT_EQ(TalentTree().GetTalantPanelText(), "未配置任何天赋点");
+}
 
 TEST(TalentPanelTextTest, TwoPeaNodesShowOneLine) {
     TalentTree tree;
@@ -30,16 +34,12 @@ TEST(TalentPanelTextTest, LinesFollowTheirOrderAndFormats) {
     tree.damageBonus.fire = 0.1f;
     tree.damageBonus.magic = 0.5f;  // no line for magic multipliers
     EXPECT_EQ(tree.GetTalantPanelText(),
-              "+" + Value("10%") + "植物火焰伤害\n" +
-              "+" + Value("10") + "植物魔法伤害\n" +
-              "+" + Value("8%") + "植物生命\n" +
-              "+" + Value("25") + "植物生命\n" +
-              "+" + Value("2.5") + "植物每秒生命回复\n" +
-              "+" + Value("1%") + "植物每秒生命回复\n" +
-              "-" + Value("15%") + "种植冷却时间\n" +
-              "+" + Value("50") + "初始阳光\n" +
-              "◆\u00A0<color=#22ff22>豌豆射手发射更大的豌豆，但攻击速度减慢</color>\n" +
-              "◆\u00A0<color=#22ff22>小推车消灭僵尸后留下阳光</color>\n");
+              "+" + Value("10%") + "植物火焰伤害\n" + "+" + Value("10") + "植物魔法伤害\n" + "+" +
+                  Value("8%") + "植物生命\n" + "+" + Value("25") + "植物生命\n" + "+" + Value("2.5") +
+                  "植物每秒生命回复\n" + "+" + Value("1%") + "植物每秒生命回复\n" + "-" + Value("15%") +
+                  "种植冷却时间\n" + "+" + Value("50") + "初始阳光\n" +
+                  "◆\u00A0<color=#22ff22>豌豆射手发射更大的豌豆，但攻击速度减慢</color>\n" +
+                  "◆\u00A0<color=#22ff22>小推车消灭僵尸后留下阳光</color>\n");
 }
 
 TEST(TalentPanelTextTest, FractionalPercentagesRoundHalvesToEven) {
