@@ -64,6 +64,7 @@ int RunWindow(vorn::Runtime& runtime, const Options& options) {
         double dt = static_cast<double>(now - last) / frequency;
         last = now;
         runtime.Step(dt > 0.1 ? 0.1 : dt);
+        if (vorn::Application::QuitRequested()) running = false;
         DrawDemo(renderer, runtime);
         double target = 1.0 / vorn::Time::TargetFrameRate();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
