@@ -86,8 +86,9 @@ void DeleteFileAndBackup(const std::string& path) {
     if (!FileUtil::Delete(Files::BackupPath(path), &error)) Log::Error(error);
 }
 
-// Loads names in list order until one works; messages go to `message`.
-void MakeFirstLoadableCurrent(const std::vector<std::string>& names, std::string* message) {
+// Loads names in list order until one works; messages go to `message`. Takes a copy: making a
+// profile current reorders the list.
+void MakeFirstLoadableCurrent(std::vector<std::string> names, std::string* message) {
     for (const std::string& name : names) {
         std::string problem;
         std::shared_ptr<Player> player = PlayerManager::LoadPlayer(name, &problem);
@@ -192,15 +193,15 @@ std::shared_ptr<Player> PlayerManager::LoadPlayer(const std::string& name, std::
     Recovered<Player> loaded = LoadWithBackup<Player>(RecordPath(name), belongs);
     switch (loaded.status) {
         case LoadStatus::Missing:
-            Report("profile_missing", name, "no file " + FileUtil::FullPath(RecordPath(name)));
+            Report("profile.missing", name, "no file " + FileUtil::FullPath(RecordPath(name)));
             AddLine(message, "找不到玩家" + Quoted(name) + "的存档文件。");
             return nullptr;
         case LoadStatus::Damaged:
-            Report("profile_damaged", name, loaded.error);
+            Report("profile.damaged", name, loaded.error);
             AddLine(message, "玩家" + Quoted(name) + "的存档文件已损坏，无法读取。文件已原样保留。");
             return nullptr;
         case LoadStatus::FromBackup:
-            Report("profile_restored", name, loaded.error + "; restored from the backup");
+            Report("profile.restored", name, loaded.error + "; restored from the backup");
             AddLine(message, "玩家" + Quoted(name) + "的存档文件无法读取，已从备份恢复。");
             break;
         case LoadStatus::Loaded:
@@ -208,7 +209,7 @@ std::shared_ptr<Player> PlayerManager::LoadPlayer(const std::string& name, std::
     }
     auto player = std::make_shared<Player>(std::move(*loaded.record));
     LoadPlayerTalent(*player, message);
-    Log::Event("profile_loaded", name);
+    Log::Event("profile.loaded", name);
     return player;
 }
 
@@ -221,7 +222,7 @@ void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
             player.talantTree = std::move(*loaded.record);
             return;
         case LoadStatus::FromBackup:
-            Report("talent_restored", player.name, loaded.error + "; restored from the backup");
+            Report("talent.restored", player.name, loaded.error + "; restored from the backup");
             AddLine(message, "玩家" + Quoted(player.name) + "的天赋存档无法读取，已从备份恢复。");
             player.talantTree = std::move(*loaded.record);
             return;
@@ -229,7 +230,7 @@ void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
             player.talantTree = TalentTree();
             return;
         case LoadStatus::Damaged: {
-            Report("talent_damaged", player.name, loaded.error);
+            Report("talent.damaged", player.name, loaded.error);
             AddLine(message, "玩家" + Quoted(player.name) + "的天赋存档已损坏，天赋点已全部退还。");
             // The next talent save would push the damaged file out; keep a copy.
             Files::Copy(FileUtil::FullPath(path), FileUtil::FullPath(path + kDamagedSuffix));
@@ -242,10 +243,10 @@ void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
 ProfileResult PlayerManager::SavePlayer(const Player& player) {
     std::string error;
     if (FileUtil::Save(player, RecordPath(player.name), &error)) {
-        Log::Event("profile_saved", player.name);
+        Log::Event("profile.saved", player.name);
         return {};
     }
-    Report("profile_save_failed", player.name, error);
+    Report("profile.save_failed", player.name, error);
     return Refused("无法保存玩家" + Quoted(player.name) + "的存档，请检查磁盘空间。");
 }
 
@@ -257,7 +258,7 @@ ProfileResult PlayerManager::SaveCurrentPlayer() {
 ProfileResult PlayerManager::SavePlayerTalantTree(const Player& player) {
     std::string error;
     if (FileUtil::Save(player.talantTree, TalentPath(player.name), &error)) return {};
-    Report("talent_save_failed", player.name, error);
+    Report("talent.save_failed", player.name, error);
     return Refused("无法保存玩家" + Quoted(player.name) + "的天赋，请检查磁盘空间。");
 }
 
@@ -277,7 +278,7 @@ ProfileResult PlayerManager::CreatePlayer(const std::string& name) {
     ProfileResult saved = SavePlayer(*player);
     if (!saved) return saved;
     SetCurrentPlayer(player);
-    Log::Event("profile_created", name);
+    Log::Event("profile.created", name);
     return {};
 }
 
@@ -311,14 +312,14 @@ ProfileResult PlayerManager::RenamePlayer(const std::string& oldName, const std:
     if (isCurrent) *current = std::move(renamed);
     std::replace(s_PlayerNameList->begin(), s_PlayerNameList->end(), oldName, newName);
     if (!SavePlayerList()) AddLine(&result.message, "无法保存玩家列表。");
-    Log::Event("profile_renamed", oldName + " " + newName);
+    Log::Event("profile.renamed", oldName + " " + newName);
     return result;
 }
 
 ProfileResult PlayerManager::DeletePlayer(const std::string& name) {
     std::string error;
     if (!FileUtil::Delete(RecordPath(name), &error)) {
-        Report("profile_delete_failed", name, error);
+        Report("profile.delete_failed", name, error);
         return Refused("无法删除玩家" + Quoted(name) + "的存档。");
     }
     for (const std::string& path :
@@ -331,10 +332,10 @@ ProfileResult PlayerManager::DeletePlayer(const std::string& name) {
     list.erase(std::remove(list.begin(), list.end(), name), list.end());
     ProfileResult result;
     if (!SavePlayerList()) AddLine(&result.message, "无法保存玩家列表。");
-    Log::Event("profile_deleted", name);
+    Log::Event("profile.deleted", name);
     if (wasCurrent) {
         s_CurrentPlayer = nullptr;
-        MakeFirstLoadableCurrent(std::vector<std::string>(list), &result.message);
+        MakeFirstLoadableCurrent(list, &result.message);
     }
     return result;
 }

@@ -1,4 +1,4 @@
-#include <regex>
+#include <algorithm>
 
 #include "engine/core/StaticSlot.h"
 #include "engine/platform/Application.h"
@@ -7,8 +7,12 @@ namespace vorn {
 namespace {
 
 TEST(ApplicationTest, VersionIsTheProjectVersion) {
-    EXPECT_TRUE(std::regex_match(Application::Version(), std::regex(R"(\d+\.\d+\.\d+)")))
-        << Application::Version();
+    const std::string& v = Application::Version();
+    bool digitsAndDots =
+        std::all_of(v.begin(), v.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    EXPECT_TRUE(digitsAndDots && std::count(v.begin(), v.end(), '.') == 2 && v.front() != '.' &&
+                v.back() != '.')
+        << v;
 }
 
 TEST(ApplicationTest, SwitchesAreSetByTheAppAndClearedByAReset) {
