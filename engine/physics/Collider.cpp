@@ -49,9 +49,13 @@ void Collider::ShapeChanged() {
     if (m_World) m_World->RefreshShape(*this);
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return m_Body ? m_Body->rigidbody : nullptr; }
+Rigidbody* Collider::AttachedRigidbody() const {
+    if (m_World) m_World->FlushPending();
+    return m_Body ? m_Body->rigidbody : nullptr;
+}
 
 Bounds Collider::GetBounds() const {
+    if (m_World) m_World->PrepareQuery();
     if (!m_Fixture) {
         Vec2 p = Owner().GetTransform().Position().xy();
         return {p, p};

@@ -44,7 +44,8 @@ public:
     Vec2 Offset() const { return m_Offset; }
     void SetOffset(Vec2 offset);
 
-    // In the world with a shape that contacts and queries see.
+    // In the world with a shape that contacts and queries see (from the first step or query
+    // after enabling on).
     bool IsInWorld() const { return m_Fixture != nullptr; }
     // The rigid body it moves with; null for a static collider.
     Rigidbody* AttachedRigidbody() const;
