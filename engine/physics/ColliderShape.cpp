@@ -55,8 +55,17 @@ int ConvexHull(const Vec2* points, int count, Vec2* out) {
         if (!welded) sorted[static_cast<size_t>(n++)] = p;
     }
     if (n < 3) return 0;
-    std::sort(sorted.begin(), sorted.begin() + n,
-              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Insertion sort: at most eight points.
+    for (int i = 1; i < n; ++i) {
+        Vec2 p = sorted[static_cast<size_t>(i)];
+        int j = i - 1;
+        for (; j >= 0; --j) {
+            Vec2 q = sorted[static_cast<size_t>(j)];
+            if (q.x < p.x || (q.x == p.x && q.y <= p.y)) break;
+            sorted[static_cast<size_t>(j + 1)] = q;
+        }
+        sorted[static_cast<size_t>(j + 1)] = p;
+    }
     // Monotone chain; a hull has at most n + 1 entries while it is built.
     std::array<Vec2, ColliderShape::kMaxPoints * 2 + 1> hull{};
     int k = 0;

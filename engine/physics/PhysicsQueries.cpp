@@ -42,7 +42,7 @@ void PhysicsWorld::CollectOverlaps(const b2AABB& area, const Collider* skip, Lay
     m_World->QueryAABB(&collect, area);
     out.clear();
     for (Collider* c : m_Scratch)
-        if (c != skip && (mask & PhysicsLayers::Bit(c->m_Layer)) && test(*c->m_Fixture)) out.push_back(c);
+        if (c != skip && (mask & PhysicsLayers::Bit(c->Owner().Layer())) && test(*c->m_Fixture)) out.push_back(c);
     SortByCreation(out);
 }
 
@@ -105,7 +105,7 @@ std::vector<RaycastHit>& PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, f
         float distance;
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             Collider* c = ColliderOf(f);
-            if (mask & PhysicsLayers::Bit(PhysicsWorld::LayerOf(*c)))
+            if (mask & PhysicsLayers::Bit(c->Owner().Layer()))
                 out->push_back({c, FromB2(point), FromB2(normal), fraction * distance});
             return 1;  // keep going: every hit, not the nearest
         }

@@ -431,9 +431,11 @@ void PhysicsWorld::RemakeFixture(Collider& collider) {
 // ---------------------------------------------------------------- shapes
 
 ColliderShape PhysicsWorld::MappedShape(Collider& collider) {
-    ColliderShape local, mapped;
+    ColliderShape local, mapped, unscaled;
     collider.BuildLocalShape(local);
-    if (!MapShape(local, collider.m_ShapeToBody, mapped) && !collider.m_ShapeWarned) {
+    MapShape(local, collider.m_ShapeToBody, mapped);
+    // Only the content's own shape is judged: a scale of 0 in an animation is no fault.
+    if (!collider.m_ShapeWarned && !MapShape(local, Affine2{}, unscaled)) {
         collider.m_ShapeWarned = true;
         Log::Warn("collider of '" + collider.Owner().Name() +
                   "' is not a usable shape (flat, empty, concave or more than eight corners); "

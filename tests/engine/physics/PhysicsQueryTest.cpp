@@ -155,7 +155,14 @@ TEST_F(PhysicsQueryTest, BadShapesWarnAndStillWork) {
     Object* concave = Object::Create("Concave");
     concave->GetTransform().SetPosition(Vec2{-20, 0});
     concave->AddComponent<PolygonCollider>()->SetPoints({{-1, -1}, {1, -1}, {0, -0.5f}, {1, 1}, {-1, 1}});
+    Object* shrunk = Object::Create("Shrunk");  // a scale of 0 in an animation is no content fault
+    shrunk->GetTransform().SetPosition(Vec2{-30, 0});
+    shrunk->GetTransform().SetLocalScale({0, 0, 1});
+    shrunk->AddComponent<BoxCollider>();
     EXPECT_EQ(Names(world->OverlapPoint({-10, 0})), Names_{"Flat"});
+    EXPECT_EQ(Names(world->OverlapPoint({-30, 0})), Names_{"Shrunk"});
+    shrunk->GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(Names(world->OverlapPoint({-30.4f, 0})), Names_{"Shrunk"});
     EXPECT_EQ(Names(world->OverlapPoint({-20, -0.7f})), Names_{"Concave"});  // its convex hull
     Log::SetMessageSink({});
     Log::SetQuiet(false);
