@@ -35,7 +35,8 @@ std::vector<BodyPlan> Plan() {
         bool shot = i >= kWalkers;
         float lane = static_cast<float>(random.Range(0, kLanes)) * kLaneHeight;
         float x = random.Range(0.0f, kLawnWidth);
-        vorn::Vec2 v = shot ? vorn::Vec2{random.Range(4.0f, 8.0f), 0} : vorn::Vec2{-random.Range(0.2f, 0.6f), 0};
+        vorn::Vec2 v =
+            shot ? vorn::Vec2{random.Range(4.0f, 8.0f), 0} : vorn::Vec2{-random.Range(0.2f, 0.6f), 0};
         plan.push_back({{x, lane}, v, shot ? kShot : kWalker, shot});
     }
     return plan;
@@ -80,7 +81,8 @@ void BM_VornPhysicsStep(benchmark::State& state) {
         for (int column = 0; column < kColumns; ++column) {
             vorn::Object* plant = vorn::Object::Create("Plant");
             plant->SetLayer(kPlant);
-            plant->GetTransform().SetPosition(vorn::Vec2{0.6f + 1.2f * static_cast<float>(column), kLaneHeight * static_cast<float>(lane)});
+            plant->GetTransform().SetPosition(
+                vorn::Vec2{0.6f + 1.2f * static_cast<float>(column), kLaneHeight * static_cast<float>(lane)});
             plant->AddComponent<vorn::BoxCollider>()->SetSize({0.8f, 0.8f});
             plant->AddComponent<ContactCounter>();
         }
@@ -145,7 +147,8 @@ void BM_BareBox2DStep(benchmark::State& state) {
     for (int lane = 0; lane < kLanes; ++lane)
         for (int column = 0; column < kColumns; ++column) {
             b2BodyDef def;
-            def.position.Set(0.6f + 1.2f * static_cast<float>(column), kLaneHeight * static_cast<float>(lane));
+            def.position.Set(0.6f + 1.2f * static_cast<float>(column),
+                             kLaneHeight * static_cast<float>(lane));
             b2Body* body = world.CreateBody(&def);
             b2PolygonShape box;
             box.SetAsBox(0.4f, 0.4f);
@@ -206,7 +209,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_VornMean > 0 && g_BareMean > 0)
-        std::printf("physics step, vorn / bare Box2D: %.2f (%.0f us / %.0f us)\n", g_VornMean / g_BareMean, g_VornMean,
-                    g_BareMean);
+        std::printf("physics step, vorn / bare Box2D: %.2f (%.0f us / %.0f us)\n", g_VornMean / g_BareMean,
+                    g_VornMean, g_BareMean);
     return 0;
 }

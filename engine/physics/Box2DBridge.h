@@ -13,11 +13,19 @@ namespace vorn {
 class Collider;
 struct PhysicsBody;
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
-inline Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
-inline PhysicsBody* LinkOf(b2Body* body) { return reinterpret_cast<PhysicsBody*>(body->GetUserData().pointer); }
+inline Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+inline PhysicsBody* LinkOf(b2Body* body) {
+    return reinterpret_cast<PhysicsBody*>(body->GetUserData().pointer);
+}
 
 // Holds whichever Box2D shape a ColliderShape becomes.
 struct Box2DShape {

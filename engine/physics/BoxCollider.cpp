@@ -7,7 +7,9 @@ void BoxCollider::VisitFields(FieldVisitor& v) {
     v.Field("size", m_Size);
 }
 
-void BoxCollider::BuildLocalShape(ColliderShape& out) const { out = ColliderShape::Box(Offset(), m_Size); }
+void BoxCollider::BuildLocalShape(ColliderShape& out) const {
+    out = ColliderShape::Box(Offset(), m_Size);
+}
 
 void BoxCollider::SetSize(Vec2 size) {
     m_Size = size;

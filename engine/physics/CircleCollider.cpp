@@ -7,7 +7,9 @@ void CircleCollider::VisitFields(FieldVisitor& v) {
     v.Field("radius", m_Radius);
 }
 
-void CircleCollider::BuildLocalShape(ColliderShape& out) const { out = ColliderShape::Circle(Offset(), m_Radius); }
+void CircleCollider::BuildLocalShape(ColliderShape& out) const {
+    out = ColliderShape::Circle(Offset(), m_Radius);
+}
 
 void CircleCollider::SetRadius(float radius) {
     m_Radius = radius;

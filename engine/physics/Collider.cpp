@@ -28,7 +28,9 @@ void Collider::VisitFields(FieldVisitor& v) {
     v.Field("offset", m_Offset);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (m_World) m_World->RemoveCollider(*this);

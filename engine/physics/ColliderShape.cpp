@@ -10,7 +10,9 @@ namespace {
 constexpr float kWeldDistance = 0.004f;
 constexpr float kMinArea = kMinShapeExtent * kMinShapeExtent;
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float Area(const Vec2* p, int n) {
     float twice = 0;
@@ -51,7 +53,8 @@ int ConvexHull(const Vec2* points, int count, Vec2* out) {
         Vec2 p = points[i];
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
         bool welded = false;
-        for (int j = 0; j < n && !welded; ++j) welded = Vec2::Distance(sorted[static_cast<size_t>(j)], p) < kWeldDistance;
+        for (int j = 0; j < n && !welded; ++j)
+            welded = Vec2::Distance(sorted[static_cast<size_t>(j)], p) < kWeldDistance;
         if (!welded) sorted[static_cast<size_t>(n++)] = p;
     }
     if (n < 3) return 0;
@@ -70,7 +73,9 @@ int ConvexHull(const Vec2* points, int count, Vec2* out) {
     std::array<Vec2, ColliderShape::kMaxPoints * 2 + 1> hull{};
     int k = 0;
     auto push = [&](Vec2 p, int floor) {
-        while (k >= floor + 2 && Cross(hull[static_cast<size_t>(k - 2)], hull[static_cast<size_t>(k - 1)], p) <= 0) --k;
+        while (k >= floor + 2 &&
+               Cross(hull[static_cast<size_t>(k - 2)], hull[static_cast<size_t>(k - 1)], p) <= 0)
+            --k;
         hull[static_cast<size_t>(k++)] = p;
     };
     for (int i = 0; i < n; ++i) push(sorted[static_cast<size_t>(i)], 0);
@@ -102,7 +107,8 @@ bool MapShape(const ColliderShape& local, const Affine2& m, ColliderShape& out) 
     out = ColliderShape{};
     out.kind = ColliderShape::Kind::Polygon;
     out.count = ConvexHull(mapped.data(), n, out.points.data());
-    if (out.count >= 3 && Area(out.points.data(), out.count) >= kMinArea) return out.count == local.count && !local.clipped;
+    if (out.count >= 3 && Area(out.points.data(), out.count) >= kMinArea)
+        return out.count == local.count && !local.clipped;
     Vec2 middle = n > 0 ? sum / static_cast<float>(n) : Vec2{};
     if (!std::isfinite(middle.x) || !std::isfinite(middle.y)) middle = {};
     out = ColliderShape::Box(middle, {kMinShapeExtent, kMinShapeExtent});

@@ -81,8 +81,8 @@ void ContactDispatcher::EndContact(b2Contact* contact) {
         Pair& p = m_Pairs[slot];
         if (p.contact != contact) continue;
         if (!m_Quiet && (p.enteredA || p.enteredB)) {
-            EndedPair ended{Ref<Collider>(p.a), Ref<Collider>(p.b), p.enteredA, p.enteredB,
-                            p.a->CreationOrder(), p.b->CreationOrder()};
+            EndedPair ended{Ref<Collider>(p.a), Ref<Collider>(p.b),   p.enteredA,
+                            p.enteredB,         p.a->CreationOrder(), p.b->CreationOrder()};
             (m_InStep ? m_StepExits : m_ImmediateExits).push_back(std::move(ended));
         }
         FreeSlot(slot);
@@ -120,7 +120,8 @@ void ContactDispatcher::FlushExits() {
     // Exit callbacks may disable more colliders, whose exits join the same queue and are
     // delivered by whichever call is draining it.
     ++m_FlushDepth;
-    SortByOrder(m_ImmediateExits.begin() + static_cast<std::ptrdiff_t>(m_ImmediateCursor), m_ImmediateExits.end());
+    SortByOrder(m_ImmediateExits.begin() + static_cast<std::ptrdiff_t>(m_ImmediateCursor),
+                m_ImmediateExits.end());
     while (m_ImmediateCursor < m_ImmediateExits.size()) {
         EndedPair e = std::move(m_ImmediateExits[m_ImmediateCursor++]);
         DeliverEnded(e);
@@ -192,10 +193,18 @@ void ContactDispatcher::Deliver(Collider& self, Collider& other, Kind kind) {
         Component* c = object.Components()[i].get();
         if (c->IsRemoved()) continue;
         switch (kind) {
-            case Kind::Enter: c->OnTriggerEnter(other); break;
-            case Kind::Stay: c->OnTriggerStay(other); break;
-            case Kind::Exit: c->OnTriggerExit(other); break;
-            case Kind::Collision: c->OnCollisionEnter(other); break;
+            case Kind::Enter:
+                c->OnTriggerEnter(other);
+                break;
+            case Kind::Stay:
+                c->OnTriggerStay(other);
+                break;
+            case Kind::Exit:
+                c->OnTriggerExit(other);
+                break;
+            case Kind::Collision:
+                c->OnCollisionEnter(other);
+                break;
         }
     }
 }

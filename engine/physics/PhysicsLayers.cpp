@@ -20,7 +20,9 @@ int PhysicsLayers::IndexOf(std::string_view name) const {
     return -1;
 }
 
-const std::string& PhysicsLayers::Name(int layer) const { return m_Names[static_cast<size_t>(Clamp(layer))]; }
+const std::string& PhysicsLayers::Name(int layer) const {
+    return m_Names[static_cast<size_t>(Clamp(layer))];
+}
 
 void PhysicsLayers::SetName(int layer, std::string name) {
     m_Names[static_cast<size_t>(Clamp(layer))] = std::move(name);

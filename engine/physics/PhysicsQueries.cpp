@@ -42,12 +42,14 @@ void PhysicsWorld::CollectOverlaps(const b2AABB& area, const Collider* skip, Lay
     m_World->QueryAABB(&collect, area);
     out.clear();
     for (Collider* c : m_Scratch)
-        if (c != skip && (mask & PhysicsLayers::Bit(c->Owner().Layer())) && test(*c->m_Fixture)) out.push_back(c);
+        if (c != skip && (mask & PhysicsLayers::Bit(c->Owner().Layer())) && test(*c->m_Fixture))
+            out.push_back(c);
     SortByCreation(out);
 }
 
-std::vector<Collider*>& PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, const Collider* skip,
-                                                   LayerMask mask, std::vector<Collider*>& out) {
+std::vector<Collider*>& PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf,
+                                                   const Collider* skip, LayerMask mask,
+                                                   std::vector<Collider*>& out) {
     b2AABB area;
     shape.ComputeAABB(&area, xf, 0);
     CollectOverlaps(area, skip, mask, out, [&](const b2Fixture& f) {
@@ -87,8 +89,8 @@ std::vector<Collider*>& PhysicsWorld::OverlapCollider(Collider& collider, std::v
         out.clear();
         return out;
     }
-    return OverlapShape(*collider.m_Fixture->GetShape(), collider.m_Fixture->GetBody()->GetTransform(), &collider,
-                        mask, out);
+    return OverlapShape(*collider.m_Fixture->GetShape(), collider.m_Fixture->GetBody()->GetTransform(),
+                        &collider, mask, out);
 }
 
 std::vector<RaycastHit>& PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
@@ -103,7 +105,8 @@ std::vector<RaycastHit>& PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, f
         std::vector<RaycastHit>* out;
         LayerMask mask;
         float distance;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             Collider* c = ColliderOf(f);
             if (mask & PhysicsLayers::Bit(c->Owner().Layer()))
                 out->push_back({c, FromB2(point), FromB2(normal), fraction * distance});
@@ -152,7 +155,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCollider(Collider& collider, LayerMa
     return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                 LayerMask mask) {
     std::vector<RaycastHit> out;
     RaycastAll(origin, direction, distance, out, mask);
     return out;

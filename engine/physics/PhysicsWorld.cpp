@@ -59,7 +59,8 @@ public:
         Collider* b = ColliderOf(fb);
         if (!a || !b || !m_Layers.Meet(LayerOf(*a), LayerOf(*b))) return false;
         if (fa->IsSensor() || fb->IsSensor()) return true;
-        return LinkOf(fa->GetBody())->type != BodyType::Kinematic && LinkOf(fb->GetBody())->type != BodyType::Kinematic;
+        return LinkOf(fa->GetBody())->type != BodyType::Kinematic &&
+               LinkOf(fb->GetBody())->type != BodyType::Kinematic;
     }
 
 private:
@@ -116,11 +117,19 @@ PhysicsWorld* PhysicsWorld::Find() {
     return rt ? rt->GetModule<PhysicsWorld>() : nullptr;
 }
 
-int PhysicsWorld::LayerOf(const Collider& collider) { return collider.m_Layer; }
+int PhysicsWorld::LayerOf(const Collider& collider) {
+    return collider.m_Layer;
+}
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(m_World->GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { m_World->SetGravity(ToB2(gravity)); }
-size_t PhysicsWorld::TouchingTriggerPairs() const { return m_Contacts->TouchingTriggerPairs(); }
+Vec2 PhysicsWorld::Gravity() const {
+    return FromB2(m_World->GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    m_World->SetGravity(ToB2(gravity));
+}
+size_t PhysicsWorld::TouchingTriggerPairs() const {
+    return m_Contacts->TouchingTriggerPairs();
+}
 
 // ---------------------------------------------------------------- the step
 
@@ -232,7 +241,8 @@ void PhysicsWorld::ApplyMoves() {
 
 void PhysicsWorld::RestoreMoveVelocities() {
     for (Rigidbody* rb : m_Moved) {
-        if (rb->m_HasMoveTarget && rb->m_Link.body) rb->m_Link.body->SetLinearVelocity(ToB2(rb->m_VelocityBeforeMove));
+        if (rb->m_HasMoveTarget && rb->m_Link.body)
+            rb->m_Link.body->SetLinearVelocity(ToB2(rb->m_VelocityBeforeMove));
         rb->m_HasMoveTarget = false;
     }
     m_Moved.clear();
@@ -362,7 +372,8 @@ void PhysicsWorld::DestroyBody(PhysicsBody& link) {
 PhysicsBody* PhysicsWorld::ResolveBody(Collider& collider) {
     for (Object* o = &collider.Owner(); o; o = o->ParentObject())
         for (auto& component : o->Components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->m_Link.body) return &rb->m_Link;
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->m_Link.body)
+                return &rb->m_Link;
     return nullptr;
 }
 

@@ -57,23 +57,26 @@ public:
     void SyncTransforms();
 
     // --- queries ---
-    std::vector<Collider*>& OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::vector<Collider*>& out,
-                                       LayerMask mask = kAllLayers);
+    std::vector<Collider*>& OverlapBox(Vec2 center, Vec2 size, float angleDegrees,
+                                       std::vector<Collider*>& out, LayerMask mask = kAllLayers);
     std::vector<Collider*>& OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
                                           LayerMask mask = kAllLayers);
-    std::vector<Collider*>& OverlapPoint(Vec2 point, std::vector<Collider*>& out, LayerMask mask = kAllLayers);
+    std::vector<Collider*>& OverlapPoint(Vec2 point, std::vector<Collider*>& out,
+                                         LayerMask mask = kAllLayers);
     // Every other collider overlapping this one (none while it is not in the world).
     std::vector<Collider*>& OverlapCollider(Collider& collider, std::vector<Collider*>& out,
                                             LayerMask mask = kAllLayers);
     // Every collider the ray meets within `distance`, nearest first.
-    std::vector<RaycastHit>& RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit>& out,
-                                        LayerMask mask = kAllLayers);
+    std::vector<RaycastHit>& RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                        std::vector<RaycastHit>& out, LayerMask mask = kAllLayers);
 
-    std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0, LayerMask mask = kAllLayers);
+    std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0,
+                                      LayerMask mask = kAllLayers);
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers);
     std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask = kAllLayers);
     std::vector<Collider*> OverlapCollider(Collider& collider, LayerMask mask = kAllLayers);
-    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers);
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                       LayerMask mask = kAllLayers);
 
     size_t BodyCount() const { return m_Bodies.size(); }
     size_t ColliderCount() const { return m_Colliders.size(); }
@@ -115,8 +118,8 @@ private:
     void RefilterAll();
     void FindNewContactsNow();
     template <class Test>
-    void CollectOverlaps(const b2AABB& area, const Collider* skip, LayerMask mask, std::vector<Collider*>& out,
-                         Test test);
+    void CollectOverlaps(const b2AABB& area, const Collider* skip, LayerMask mask,
+                         std::vector<Collider*>& out, Test test);
     std::vector<Collider*>& OverlapShape(const b2Shape& shape, const b2Transform& xf, const Collider* skip,
                                          LayerMask mask, std::vector<Collider*>& out);
 

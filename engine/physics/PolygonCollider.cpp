@@ -14,7 +14,8 @@ void PolygonCollider::BuildLocalShape(ColliderShape& out) const {
     out.kind = ColliderShape::Kind::Polygon;
     // Corners past Box2D's limit are dropped; the world warns when the shape it gets differs.
     out.count = static_cast<int>(std::min(m_Points.size(), static_cast<size_t>(ColliderShape::kMaxPoints)));
-    for (int i = 0; i < out.count; ++i) out.points[static_cast<size_t>(i)] = m_Points[static_cast<size_t>(i)] + Offset();
+    for (int i = 0; i < out.count; ++i)
+        out.points[static_cast<size_t>(i)] = m_Points[static_cast<size_t>(i)] + Offset();
     out.clipped = m_Points.size() > static_cast<size_t>(ColliderShape::kMaxPoints);
 }
 

@@ -20,7 +20,9 @@ void Rigidbody::VisitFields(FieldVisitor& v) {
     v.Field("velocity", m_Velocity);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (m_World) m_World->RemoveBody(*this);

@@ -23,8 +23,10 @@ protected:
 TEST_F(PhysicsLayersTest, ListedPairsMeetAndEverythingElseSkips) {
     PhysicsLayers layers;
     ASSERT_TRUE(layers.LoadJson(R"({"layers": ["Default", "Plant", "Zombie", "Projectile"],
-        "pairs": [["Default", "*"], ["Plant", "Zombie"], ["Zombie", "Projectile"]]})", "test"));
-    int plant = layers.IndexOf("Plant"), zombie = layers.IndexOf("Zombie"), shot = layers.IndexOf("Projectile");
+        "pairs": [["Default", "*"], ["Plant", "Zombie"], ["Zombie", "Projectile"]]})",
+                                "test"));
+    int plant = layers.IndexOf("Plant"), zombie = layers.IndexOf("Zombie"),
+        shot = layers.IndexOf("Projectile");
     EXPECT_EQ(zombie, 2);
     EXPECT_TRUE(layers.Meet(plant, zombie));
     EXPECT_TRUE(layers.Meet(zombie, plant));

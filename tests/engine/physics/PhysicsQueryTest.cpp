@@ -39,29 +39,62 @@ TEST_P(QueryKindsTest, HitsInCreationOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, QueryKindsTest,
-    ::testing::Values(
-        QueryCase{"LaneBox", [](PhysicsWorld& w) { return w.OverlapBox({3, 0}, {10, 0.8f}); },
-                  {"Circle", "Box", "Tall", "Kinematic"}},
-        QueryCase{"BoxMissingBetweenShapes", [](PhysicsWorld& w) { return w.OverlapBox({2.7f, -1}, {0.3f, 0.3f}); },
-                  {"Tall"}},
-        // A thin upright box from the box to the diamond's lower corner.
-        QueryCase{"ThinBoxReachingTheTurnedDiamond",
-                  [](PhysicsWorld& w) { return w.OverlapBox({0, 1.5f}, {0.1f, 3.4f}, 0); }, {"Box", "Diamond"}},
-        QueryCase{"FlatBox", [](PhysicsWorld& w) { return w.OverlapBox({0.75f, 0}, {2, 0.1f}, 0); },
-                  {"Circle", "Box"}},
-        QueryCase{"SameBoxTurnedUpright", [](PhysicsWorld& w) { return w.OverlapBox({0.75f, 0}, {2, 0.1f}, 90); },
-                  Names_{}},
-        QueryCase{"Circle", [](PhysicsWorld& w) { return w.OverlapCircle({2.25f, 0}, 0.6f); }, {"Circle", "Tall"}},
-        QueryCase{"PointInCircle", [](PhysicsWorld& w) { return w.OverlapPoint({1.8f, 0.1f}); }, {"Circle"}},
-        QueryCase{"PointOutsideDiamondCorner", [](PhysicsWorld& w) { return w.OverlapPoint({0.45f, 3.45f}); },
-                  Names_{}},
-        QueryCase{"PointInsideDiamondTip", [](PhysicsWorld& w) { return w.OverlapPoint({0, 3.65f}); }, {"Diamond"}},
-        QueryCase{"MaskSkipsLayer4",
-                  [](PhysicsWorld& w) { return w.OverlapBox({3, 0}, {10, 0.8f}, 0, ~PhysicsLayers::Bit(4)); },
-                  {"Circle", "Box", "Kinematic"}},
-        QueryCase{"MaskOnlyLayer4",
-                  [](PhysicsWorld& w) { return w.OverlapBox({3, 0}, {10, 0.8f}, 0, PhysicsLayers::Bit(4)); },
-                  {"Tall"}}),
+    ::testing::Values(QueryCase{"LaneBox",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({3, 0}, {10, 0.8f});
+                                },
+                                {"Circle", "Box", "Tall", "Kinematic"}},
+                      QueryCase{"BoxMissingBetweenShapes",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({2.7f, -1}, {0.3f, 0.3f});
+                                },
+                                {"Tall"}},
+                      // A thin upright box from the box to the diamond's lower corner.
+                      QueryCase{"ThinBoxReachingTheTurnedDiamond",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({0, 1.5f}, {0.1f, 3.4f}, 0);
+                                },
+                                {"Box", "Diamond"}},
+                      QueryCase{"FlatBox",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({0.75f, 0}, {2, 0.1f}, 0);
+                                },
+                                {"Circle", "Box"}},
+                      QueryCase{"SameBoxTurnedUpright",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({0.75f, 0}, {2, 0.1f}, 90);
+                                },
+                                Names_{}},
+                      QueryCase{"Circle",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapCircle({2.25f, 0}, 0.6f);
+                                },
+                                {"Circle", "Tall"}},
+                      QueryCase{"PointInCircle",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapPoint({1.8f, 0.1f});
+                                },
+                                {"Circle"}},
+                      QueryCase{"PointOutsideDiamondCorner",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapPoint({0.45f, 3.45f});
+                                },
+                                Names_{}},
+                      QueryCase{"PointInsideDiamondTip",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapPoint({0, 3.65f});
+                                },
+                                {"Diamond"}},
+                      QueryCase{"MaskSkipsLayer4",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({3, 0}, {10, 0.8f}, 0, ~PhysicsLayers::Bit(4));
+                                },
+                                {"Circle", "Box", "Kinematic"}},
+                      QueryCase{"MaskOnlyLayer4",
+                                [](PhysicsWorld& w) {
+                                    return w.OverlapBox({3, 0}, {10, 0.8f}, 0, PhysicsLayers::Bit(4));
+                                },
+                                {"Tall"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PhysicsQueryTest, ColliderAgainstOthersAndPointAgainstOne) {

@@ -32,7 +32,8 @@ TEST_P(TriggerCrossingTest, EnterStayExitOnBothSides) {
     auto frameOf = [](const std::string& e) { return std::stoi(e.substr(0, e.find(' '))); };
     int enterFrame = frameOf(moverEvents.front());
     EXPECT_EQ(moverEvents.front(), std::to_string(enterFrame) + " enter Area");
-    EXPECT_EQ(moverEvents.back(), std::to_string(enterFrame + static_cast<int>(moverEvents.size()) - 1) + " exit Area");
+    EXPECT_EQ(moverEvents.back(),
+              std::to_string(enterFrame + static_cast<int>(moverEvents.size()) - 1) + " exit Area");
     for (size_t i = 1; i + 1 < moverEvents.size(); ++i)
         EXPECT_EQ(moverEvents[i], std::to_string(enterFrame + static_cast<int>(i)) + " stay Area");
     // 1.5 m of overlap (plus Box2D's skin) at 0.05 m a step.
@@ -48,13 +49,14 @@ TEST_P(TriggerCrossingTest, EnterStayExitOnBothSides) {
     EXPECT_EQ(world->TouchingTriggerPairs(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, TriggerCrossingTest,
-                         ::testing::Values(CrossingCase{"KinematicTriggerOverStatic", std::nullopt, true, false},
-                                           CrossingCase{"KinematicOverStaticTrigger", std::nullopt, false, true},
-                                           CrossingCase{"KinematicOverKinematicTrigger", BodyType::Kinematic, false, true},
-                                           CrossingCase{"TwoKinematicTriggers", BodyType::Kinematic, true, true},
-                                           CrossingCase{"KinematicTriggerOverStaticBody", BodyType::Static, true, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TriggerCrossingTest,
+    ::testing::Values(CrossingCase{"KinematicTriggerOverStatic", std::nullopt, true, false},
+                      CrossingCase{"KinematicOverStaticTrigger", std::nullopt, false, true},
+                      CrossingCase{"KinematicOverKinematicTrigger", BodyType::Kinematic, false, true},
+                      CrossingCase{"TwoKinematicTriggers", BodyType::Kinematic, true, true},
+                      CrossingCase{"KinematicTriggerOverStaticBody", BodyType::Static, true, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct NoContactCase {
     const char* label;
@@ -75,11 +77,20 @@ TEST_P(NoContactTest, OverlappingButNeverReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, NoContactTest,
-    ::testing::Values(NoContactCase{"TwoBodilessColliders", {std::nullopt, {}, true}, {std::nullopt, {}, true}},
-                      NoContactCase{"SolidKinematicOverSolidStatic", {BodyType::Kinematic, {}, false}, {std::nullopt, {}, false}},
-                      NoContactCase{"TwoSolidKinematics", {BodyType::Kinematic, {}, false}, {BodyType::Kinematic, {}, false}},
-                      NoContactCase{"LayersThatSkipEachOther", {BodyType::Kinematic, {}, true, 2}, {std::nullopt, {}, true, 3}, false},
-                      NoContactCase{"LayerThatSkipsItself", {BodyType::Kinematic, {}, true, 2}, {BodyType::Kinematic, {}, true, 2}, false}),
+    ::testing::Values(
+        NoContactCase{"TwoBodilessColliders", {std::nullopt, {}, true}, {std::nullopt, {}, true}},
+        NoContactCase{
+            "SolidKinematicOverSolidStatic", {BodyType::Kinematic, {}, false}, {std::nullopt, {}, false}},
+        NoContactCase{
+            "TwoSolidKinematics", {BodyType::Kinematic, {}, false}, {BodyType::Kinematic, {}, false}},
+        NoContactCase{"LayersThatSkipEachOther",
+                      {BodyType::Kinematic, {}, true, 2},
+                      {std::nullopt, {}, true, 3},
+                      false},
+        NoContactCase{"LayerThatSkipsItself",
+                      {BodyType::Kinematic, {}, true, 2},
+                      {BodyType::Kinematic, {}, true, 2},
+                      false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PhysicsTest, ChangingTheMatrixEndsAndStartsContacts) {
