@@ -12,6 +12,8 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ProjectLayers.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
 
     vorn::Runtime runtime;
     runtime.AddModule<vorn::AudioModule>(vorn::AudioModule::CreateBackend(options.headless));
+    vorn::LoadProjectLayers(vorn::PhysicsWorld::Get().EditLayers());
     vorn::demo::RegisterDemoScene(runtime);
     vorn::SceneFiles::Install(runtime);
     if (options.headless) {

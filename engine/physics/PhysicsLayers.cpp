@@ -61,11 +61,11 @@ bool PhysicsLayers::LoadFile(const std::string& path) {
 
 // {"layers": ["Default", "Plant", ...], "pairs": [["Plant", "Zombie"], ["Default", "*"], ...]}
 // Listed pairs meet, every other pair does not; "*" stands for every named layer.
-bool PhysicsLayers::LoadJson(std::string_view text, const std::string& sourceName) {
+bool PhysicsLayers::Parse(std::string_view text, std::string& error) {
     using nlohmann::json;
     json doc = json::parse(text, nullptr, false);
     auto fail = [&](const std::string& what) {
-        Log::Error("physics layers '" + sourceName + "': " + what);
+        error = what;
         return false;
     };
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
@@ -114,6 +114,13 @@ bool PhysicsLayers::LoadJson(std::string_view text, const std::string& sourceNam
     m_Masks = loaded.m_Masks;
     ++m_Version;
     return true;
+}
+
+bool PhysicsLayers::LoadJson(std::string_view text, const std::string& sourceName) {
+    std::string error;
+    if (Parse(text, error)) return true;
+    Log::Error("physics layers '" + sourceName + "': " + error);
+    return false;
 }
 
 }  // namespace vorn

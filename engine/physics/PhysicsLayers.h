@@ -29,9 +29,11 @@ public:
     LayerMask MaskOf(int layer) const { return m_Masks[Clamp(layer)]; }
 
     // Replaces names and matrix with the file's. On a missing or malformed file the matrix is
-    // left as it was and the message names the file and the entry; returns false then.
+    // left as it was and the logged message names the file and the entry; returns false then.
     bool LoadFile(const std::string& path);
     bool LoadJson(std::string_view text, const std::string& sourceName);
+    // The same without logging: `error` says what is wrong.
+    bool Parse(std::string_view text, std::string& error);
 
     // Layers outside 0..31 count as layer 0.
     static int Clamp(int layer) { return layer >= 0 && layer < kCount ? layer : 0; }

@@ -1,7 +1,14 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/ProjectLayers.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentPaths.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::test {
@@ -69,11 +76,31 @@ TEST_F(PhysicsLayersTest, BadFilesNameTheProblemAndKeepTheMatrix) {
 
 TEST_F(PhysicsLayersTest, ProjectMatrixLoads) {
     PhysicsLayers layers;
-    ASSERT_TRUE(layers.LoadFile(std::string(VORN_SOURCE_DIR) + "/content/project/physics_layers.json"));
+    ASSERT_TRUE(LoadProjectLayers(layers));
     int zombie = layers.IndexOf("Zombie");
     ASSERT_GE(zombie, 0);
     EXPECT_FALSE(layers.Meet(zombie, zombie));
     EXPECT_TRUE(layers.Meet(zombie, layers.IndexOf("Projectile")));
+}
+
+TEST_F(PhysicsLayersTest, ContentCheckReportsABrokenProjectMatrix) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("vorn_layers_" + std::to_string(::getpid()));
+    fs::create_directories(root / "project");
+    std::ofstream(root / kPhysicsLayersPath) << R"({"layers": ["A"], "pairs": [["A", "B"]]})";
+    auto saved = ContentPaths::Roots();
+    ContentPaths::SetRoots({root});
+    ContentCheckReport report = ContentCheck::Run();
+    PhysicsLayers layers;
+    bool loaded = LoadProjectLayers(layers);
+    ContentPaths::SetRoots(saved);
+    fs::remove_all(root);
+
+    ASSERT_EQ(report.faults.Count(), 1u);
+    EXPECT_EQ(report.faults.All()[0].file, kPhysicsLayersPath);
+    EXPECT_NE(report.faults.All()[0].message.find("unknown layer 'B'"), std::string::npos);
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(layers.Meet(0, 1));
 }
 
 }  // namespace
