@@ -1,0 +1,91 @@
+#include "engine/render/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticSlot.h"
+#include "engine/render/ContentRoot.h"
+
+namespace vorn {
+
+namespace {
+StaticSlot<std::shared_ptr<PictureCache>> s_Cache;
+
+// Generated bitmaps are authored at 100 pixels per world unit, like SVG centi-units.
+constexpr float kBitmapPixelsPerUnit = 100;
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+}  // namespace
+
+PictureCache& PictureCache::Instance() {
+    if (!*s_Cache) s_Cache = std::make_shared<PictureCache>();
+    return **s_Cache;
+}
+
+std::string PictureCache::Key(std::string_view contentPath) {
+    if (contentPath.starts_with("content/")) contentPath.remove_prefix(8);
+    return std::string(contentPath);
+}
+
+std::shared_ptr<Picture> PictureCache::Load(std::string_view contentPath, std::string& error) {
+    std::string key = Key(contentPath);
+    std::optional<std::string> file = ResolveContentPath(key);
+    if (!file) {
+        error = "picture path '" + key + "' must stay inside the content folder";
+        return nullptr;
+    }
+    if (EndsWith(key, ".svg")) {
+        std::ifstream in(*file, std::ios::binary);
+        if (!in) {
+            error = "picture " + key + ": file not found";
+            return nullptr;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return Picture::FromSvg(key, text.str(), error);
+    }
+    if (EndsWith(key, ".png")) {
+        SDL_Surface* surface = IMG_Load(file->c_str());
+        if (!surface) {
+            error = "picture " + key + ": " + IMG_GetError();
+            return nullptr;
+        }
+        Vec2 centre{surface->w * 0.5f, surface->h * 0.5f};
+        return Picture::FromBitmap(key, surface, kBitmapPixelsPerUnit, centre);
+    }
+    error = "picture " + key + ": only .svg and .png pictures are supported";
+    return nullptr;
+}
+
+std::shared_ptr<Picture> PictureCache::Get(std::string_view contentPath) {
+    std::string key = Key(contentPath);
+    if (auto it = m_Pictures.find(key); it != m_Pictures.end()) return it->second;
+    if (key.empty() || m_Failed.contains(key)) return nullptr;
+    std::string error;
+    std::shared_ptr<Picture> picture = Load(key, error);
+    if (!picture) {
+        Log::Error(error);
+        m_Failed.insert(key);
+        return nullptr;
+    }
+    m_Pictures.emplace(key, picture);
+    return picture;
+}
+
+void PictureCache::Put(std::shared_ptr<Picture> picture) {
+    if (!picture) return;
+    std::string key = Key(picture->Path());
+    m_Failed.erase(key);
+    m_Pictures[key] = std::move(picture);
+}
+
+void PictureCache::ReleaseTextures(RenderBackend& backend) {
+    for (auto& [key, picture] : m_Pictures) picture->ReleaseTextures(backend);
+}
+
+}  // namespace vorn

@@ -1,0 +1,178 @@
+#include "engine/render/RenderModule.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace vorn {
+
+RenderModule::RenderModule() {
+    Use(std::make_unique<Display>(), std::make_unique<NullRenderBackend>());
+}
+
+RenderModule::~RenderModule() {
+    for (Renderer* r : m_Renderers) r->m_Module = nullptr;
+    for (Camera* c : m_Cameras) c->m_Module = nullptr;
+    PictureCache::Instance().ReleaseTextures(*m_Backend);
+    m_Backend.reset();
+    m_Display.reset();
+}
+
+void RenderModule::Use(std::unique_ptr<Display> display, std::unique_ptr<RenderBackend> backend) {
+    if (m_Backend) PictureCache::Instance().ReleaseTextures(*m_Backend);
+    m_Backend = std::move(backend);
+    m_Display = std::move(display);
+    if (auto* null = dynamic_cast<NullRenderBackend*>(m_Backend.get())) {
+        null->SetOutputSize(m_Display->DrawableSize());
+        m_Display->Resized += [null](PixelSize size) { null->SetOutputSize(size); };
+    }
+}
+
+bool RenderModule::OpenWindow(const WindowOptions& options, std::string& error) {
+    auto display = Display::OpenWindow(options, error);
+    if (!display) return false;
+    auto backend = SdlRenderBackend::Create(display->Window(), false, options.vsync, error);
+    if (!backend) return false;
+    // The old backend goes before the new window's video reference is the only one left.
+    Use(std::move(display), std::move(backend));
+    return true;
+}
+
+bool RenderModule::OpenOffscreen(PixelSize size, std::string& error) {
+    auto display = Display::OpenOffscreen(size, error);
+    if (!display) return false;
+    auto backend = SdlRenderBackend::Create(display->Window(), true, false, error);
+    if (!backend) return false;
+    Use(std::move(display), std::move(backend));
+    return true;
+}
+
+// ---------------------------------------------------------------- registries
+
+void RenderModule::RegisterCamera(Camera& camera) {
+    if (camera.m_Module == this) return;
+    if (camera.m_Module) camera.m_Module->UnregisterCamera(camera);
+    camera.m_Module = this;
+    m_Cameras.push_back(&camera);
+}
+
+void RenderModule::UnregisterCamera(Camera& camera) {
+    if (camera.m_Module != this) return;
+    camera.m_Module = nullptr;
+    std::erase(m_Cameras, &camera);
+}
+
+Camera* RenderModule::MainCamera() const {
+    for (Camera* c : m_Cameras)
+        if (c->Owner().CompareTag("MainCamera")) return c;
+    return m_Cameras.empty() ? nullptr : m_Cameras.front();
+}
+
+CameraView RenderModule::MainView() const {
+    if (Camera* camera = MainCamera()) return camera->View();
+    CameraView view;
+    view.output = OutputSize();
+    return view;
+}
+
+void RenderModule::Register(Renderer& renderer) {
+    if (renderer.m_Module == this) return;
+    if (renderer.m_Module) renderer.m_Module->Unregister(renderer);
+    renderer.m_Module = this;
+    renderer.m_ModuleSlot = m_Renderers.size();
+    m_Renderers.push_back(&renderer);
+}
+
+void RenderModule::Unregister(Renderer& renderer) {
+    if (renderer.m_Module != this) return;
+    size_t slot = renderer.m_ModuleSlot;
+    Renderer* last = m_Renderers.back();
+    m_Renderers[slot] = last;
+    last->m_ModuleSlot = slot;
+    m_Renderers.pop_back();
+    renderer.m_Module = nullptr;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void RenderModule::DrawRenderers() {
+    m_Sorted.clear();
+    for (Renderer* r : m_Renderers)
+        m_Sorted.push_back({r->SortingLayerIndex(), r->SortingOrder(), r->SortDepth(), r->CreationSequence(), r});
+    std::sort(m_Sorted.begin(), m_Sorted.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // further back first
+        return a.sequence < b.sequence;
+    });
+
+    Camera* camera = MainCamera();
+    CameraView view = MainView();
+    m_Backend->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    m_Context.Begin(*m_Backend, view);
+    for (const SortEntry& entry : m_Sorted) {
+        Renderer& r = *entry.renderer;
+        if (r.m_Masked) {
+            float line = view.WorldToScreen({0, r.m_MaskY}).y;
+            int bottom = static_cast<int>(std::clamp(line, 0.0f, static_cast<float>(view.output.h)));
+            m_Context.SetClip(SDL_Rect{0, 0, view.output.w, bottom});
+            if (bottom == 0) continue;
+        } else {
+            m_Context.SetClip(std::nullopt);
+        }
+        m_Context.CountRenderer();
+        r.Draw(m_Context);
+    }
+    m_Context.End();
+}
+
+const DrawStats& RenderModule::DrawFrame() {
+    DrawRenderers();
+    m_Backend->EndFrame();
+    return m_Context.Stats();
+}
+
+SDL_Surface* RenderModule::Capture() {
+    DrawRenderers();
+    return m_Backend->ReadPixels();
+}
+
+void RenderModule::RequestScreenshot(std::string path) {
+    m_ScreenshotPath = std::move(path);
+    m_ScreenshotWritten = false;
+}
+
+void RenderModule::WriteScreenshot() {
+    std::string path = std::move(m_ScreenshotPath);
+    m_ScreenshotPath.clear();
+    SDL_Surface* pixels = m_Backend->ReadPixels();
+    if (!pixels) {
+        Log::Error("screenshot " + path + ": this backend draws no pixels");
+        return;
+    }
+    if (IMG_SavePNG(pixels, path.c_str()) != 0) {
+        Log::Error("screenshot " + path + ": " + IMG_GetError());
+    } else {
+        m_ScreenshotWritten = true;
+        Log::Event("screenshot", path);
+    }
+    SDL_FreeSurface(pixels);
+}
+
+void RenderModule::OnDraw() {
+    bool screenshot = !m_ScreenshotPath.empty();
+    if (!m_DrawEveryFrame && !screenshot) return;
+    DrawRenderers();
+    if (screenshot) WriteScreenshot();
+    m_Backend->EndFrame();
+}
+
+}  // namespace vorn

@@ -1,0 +1,92 @@
+#include "engine/render/SortingLayers.h"
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticSlot.h"
+#include "engine/render/ContentRoot.h"
+
+namespace vorn {
+
+namespace {
+StaticSlot<std::shared_ptr<SortingLayers>> s_Project;
+uint64_t s_NextSerial = 0;
+}  // namespace
+
+bool SortingLayers::Load(const std::string& file, SortingLayers& out, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file + ": cannot be read";
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = file + ": not a JSON object";
+        return false;
+    }
+    auto layers = doc.find("layers");
+    if (layers == doc.end() || !layers->is_array() || layers->empty()) {
+        error = file + ": \"layers\" must be a list of names";
+        return false;
+    }
+    SortingLayers result;
+    for (auto& entry : *layers) {
+        if (!entry.is_string() || entry.get<std::string>().empty()) {
+            error = file + ": every entry of \"layers\" must be a name";
+            return false;
+        }
+        std::string name = entry.get<std::string>();
+        if (result.IndexOf(name) >= 0) {
+            error = file + ": layer \"" + name + "\" is listed twice";
+            return false;
+        }
+        result.m_Names.push_back(std::move(name));
+    }
+    if (result.m_Names.front() != kDefault) {
+        error = file + ": the first layer must be \"Normal\"";
+        return false;
+    }
+    out = std::move(result);
+    return true;
+}
+
+const SortingLayers& SortingLayers::Project() {
+    if (!*s_Project) {
+        auto layers = std::make_shared<SortingLayers>();
+        std::string error;
+        std::string file = ContentRoot() + "/project/sorting_layers.json";
+        if (!Load(file, *layers, error)) {
+            Log::Error("sorting layers: " + error);
+            layers->m_Names = {kDefault};
+        }
+        layers->m_Serial = ++s_NextSerial;
+        s_Project = layers;
+    }
+    return **s_Project;
+}
+
+void SortingLayers::SetProject(std::vector<std::string> names) {
+    if (names.empty()) {
+        s_Project = nullptr;
+        return;
+    }
+    auto layers = std::make_shared<SortingLayers>();
+    layers->m_Names = std::move(names);
+    layers->m_Serial = ++s_NextSerial;
+    s_Project = layers;
+}
+
+int SortingLayers::IndexOf(std::string_view name) const {
+    for (size_t i = 0; i < m_Names.size(); ++i)
+        if (m_Names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& SortingLayers::NameOf(int index) const {
+    static const std::string empty;
+    return index >= 0 && index < Count() ? m_Names[static_cast<size_t>(index)] : empty;
+}
+
+}  // namespace vorn
