@@ -115,11 +115,13 @@ void DrawPictureTiled(DrawContext& ctx, Picture& picture, const Affine2& toWorld
         for (int j = 0; j < rows; ++j) {
             float y0 = bottom + j * b.Height();
             float y1 = std::min(y0 + b.Height(), bottom + size.y);
-            float v0 = 1 - (y1 - y0) / b.Height();  // a cut tile keeps its lower part
+            // A cut tile keeps its lower part. SDL refuses a whole batch for a coordinate
+            // a rounding step outside 0..1, so they are clamped.
+            float v0 = Clamp01(1 - (y1 - y0) / b.Height());
             for (int i = 0; i < columns; ++i) {
                 float x0 = left + i * b.Width();
                 float x1 = std::min(x0 + b.Width(), left + size.x);
-                float u1 = (x1 - x0) / b.Width();
+                float u1 = Clamp01((x1 - x0) / b.Width());
                 const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
                 const SDL_FPoint uv[4] = {{0, 1}, {u1, 1}, {u1, v0}, {0, v0}};
                 QuadPair(ctx, tex, 0, local, uv, toWorld, sdlColor, 0);

@@ -12,7 +12,7 @@ class Material;
 class Picture;
 
 // How bright a full-strength hit flash makes a picture: the share of white added.
-inline constexpr float kFlashBrightness = 0.5f;
+inline constexpr float kFlashBrightness = 0.4f;
 
 // `toWorld` maps the picture's own units (pivot at the origin, y up) to the world.
 void DrawPicture(DrawContext& context, Picture& picture, const Affine2& toWorld, Color color,

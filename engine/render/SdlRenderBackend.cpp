@@ -13,6 +13,9 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, bool software, bool vsync,
                                                            std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Without this SDL backs a software renderer's window with a GL texture, loading GL
+    // libraries the screenshot path does not want.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (vsync && !software) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -79,7 +82,11 @@ void SdlRenderBackend::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(m_R
 
 void SdlRenderBackend::DrawGeometry(TextureId texture, const SDL_Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
-    SDL_RenderGeometry(m_Renderer, Lookup(texture), vertices, vertexCount, indices, indexCount);
+    if (SDL_RenderGeometry(m_Renderer, Lookup(texture), vertices, vertexCount, indices, indexCount) != 0 &&
+        !m_ReportedGeometryError) {
+        m_ReportedGeometryError = true;  // once: it would repeat every frame
+        Log::Error(std::string("SDL refused geometry: ") + SDL_GetError());
+    }
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() {

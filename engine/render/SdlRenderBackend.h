@@ -38,6 +38,7 @@ private:
     SDL_Renderer* m_Renderer;
     std::vector<SDL_Texture*> m_Textures;  // slot id - 1; null where freed
     std::vector<TextureId> m_FreeSlots;
+    bool m_ReportedGeometryError = false;
 };
 
 }  // namespace vorn

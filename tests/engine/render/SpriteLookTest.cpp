@@ -149,6 +149,18 @@ TEST_F(SpriteLookTest, TiledPictureRepeatsOverItsArea) {
     EXPECT_TRUE(Near(At({-3 + 2.4f, 0.5f}), {0, 0, 0}));
 }
 
+TEST_F(SpriteLookTest, LargeTiledAreasDrawEveryTile) {
+    // Tile sizes like the lawn's, where float division lands a hair above 1.
+    auto tile = Flat("lawn", "#00ff00", "0 -320 280 320");
+    SpriteRenderer* lawn = Sprite(tile, {-7, -4, 0});
+    lawn->drawMode = SpriteDrawMode::Tiled;
+    lawn->size = {12.6f, 8.0f};
+    Draw();
+    EXPECT_TRUE(Near(At({-6.9f, -3.9f}), {0, 255, 0}));
+    EXPECT_TRUE(Near(At({5.5f, 3.9f}), {0, 255, 0}));
+    EXPECT_TRUE(Near(At({5.7f, 0}), {0, 0, 0}));
+}
+
 TEST_F(SpriteLookTest, SharedMaterialChangesEveryUserUntilOneCopiesIt) {
     auto shared = std::make_shared<Material>(Shader::Sprite, "test/shared");
     auto white = Flat("white", "#ffffff");
