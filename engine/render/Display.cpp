@@ -6,12 +6,20 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderModule.h"
 
 namespace vorn {
 
 Display::Display(PixelSize size) : m_Size(size) {}
 
 Display::Display(SDL_Window* window, bool ownsVideo) : m_Window(window), m_OwnsVideo(ownsVideo) {}
+
+Display* Display::Main() {
+    Runtime* runtime = Runtime::TryCurrent();
+    RenderModule* module = runtime ? runtime->GetModule<RenderModule>() : nullptr;
+    return module ? &module->GetDisplay() : nullptr;
+}
 
 Display::~Display() {
     if (m_Window) SDL_DestroyWindow(m_Window);

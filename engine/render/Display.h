@@ -33,6 +33,9 @@ public:
     static std::unique_ptr<Display> OpenOffscreen(PixelSize size, std::string& error);
     ~Display();
     Display(const Display&) = delete;
+
+    // The display of the current runtime's render module; null without one.
+    static Display* Main();
     Display& operator=(const Display&) = delete;
 
     SDL_Window* Window() const { return m_Window; }

@@ -63,7 +63,8 @@ TEST(CameraTest, ResizingTheWindowKeepsTheHeightAndChangesTheWidth) {
     auto& render = runtime.AddModule<RenderModule>();
     Camera* camera = Object::Create("Camera")->AddComponent<Camera>();
     EXPECT_NEAR(camera->HalfWidth(), 6 * 16.0f / 9.0f, 1e-4f);
-    render.GetDisplay().SetWindowed(1200, 900);
+    ASSERT_EQ(Display::Main(), &render.GetDisplay());
+    Display::Main()->SetWindowed(1200, 900);
     EXPECT_EQ(render.OutputSize(), (PixelSize{1200, 900}));
     EXPECT_NEAR(camera->HalfWidth(), 8, 1e-4f);
     EXPECT_NEAR(camera->ScreenToWorld({0, 0}).y, 6, 1e-4f);
