@@ -29,6 +29,9 @@ void PrintHelp() {
         "                     exit non-zero when there is one\n"
         "  --content DIR      read content from DIR instead of the source tree's content/\n"
         "                     (the environment variable VORN_CONTENT_DIR does the same)\n"
+        "  --screenshot FILE  headless: draw a frame with SDL's software renderer (offscreen, no\n"
+        "                     display needed) and write it to FILE as a PNG\n"
+        "  --screenshot-frame N  the frame to draw (default: the last one)\n"
         "  --dev              development run: profiles are kept as readable JSON in their own\n"
         "                     folder (Players_Editor), apart from the game's own\n"
         "  --help             this text");
@@ -87,6 +90,18 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             const char* v = value("a folder");
             if (!v) return false;
             out.contentDir = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("a PNG file name");
+            if (!v) return false;
+            out.screenshot = v;
+        } else if (arg == "--screenshot-frame") {
+            const char* v = value("a frame number");
+            if (!v) return false;
+            if (!ParseInt(v, number) || number < 1) {
+                error = "--screenshot-frame needs a frame number from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.screenshotFrame = number;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -94,6 +109,18 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
     }
     if (out.headless && out.frames < 0 && !out.checkContent) {
         error = "--headless needs --frames N";
+        return false;
+    }
+    if (!out.screenshot.empty() && !out.headless) {
+        error = "--screenshot needs --headless";
+        return false;
+    }
+    if (out.screenshotFrame > 0 && out.screenshot.empty()) {
+        error = "--screenshot-frame needs --screenshot";
+        return false;
+    }
+    if (!out.screenshot.empty() && (out.frames < 1 || out.screenshotFrame > out.frames)) {
+        error = "--screenshot needs a frame between 1 and --frames";
         return false;
     }
     if (out.scene.empty() && out.level.empty()) out.scene = "Demo";

@@ -15,8 +15,10 @@ struct Options {
     std::string scene;
     std::string level;
     std::string script;
-    std::string log;         // file, "-" for standard output, empty for none
-    std::string contentDir;  // replaces the authored content root
+    std::string log;               // file, "-" for standard output, empty for none
+    std::string contentDir;        // replaces the authored content root
+    std::string screenshot;        // headless: the PNG one frame is drawn into
+    int64_t screenshotFrame = -1;  // the frame drawn; the last one when not given
 };
 
 // False with a message when the arguments make no sense.

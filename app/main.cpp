@@ -12,14 +12,15 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
 #include "engine/scene/HeadlessRun.h"
 #include "engine/scene/SceneFiles.h"
-#include "game/demo/Drifter.h"
 
 namespace {
 
@@ -30,51 +31,33 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// Draws every drifter as a filled square; the sprite renderer replaces this view.
-void DrawDemo(SDL_Renderer* renderer, vorn::Runtime& runtime) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    float pixelsPerUnit = static_cast<float>(h) / 12.0f;
-    SDL_SetRenderDrawColor(renderer, 135, 196, 235, 255);
-    SDL_RenderClear(renderer);
-    for (auto* d : runtime.FindObjectsOfType<vorn::demo::Drifter>()) {
-        vorn::Vec3 p = d->GetTransform().Position();
-        SDL_FRect rect{w / 2.0f + (p.x - d->size / 2) * pixelsPerUnit, h / 2.0f - (p.y + d->size / 2) * pixelsPerUnit,
-                       d->size * pixelsPerUnit, d->size * pixelsPerUnit};
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(d->color.r * 255), static_cast<Uint8>(d->color.g * 255),
-                               static_cast<Uint8>(d->color.b * 255), 255);
-        SDL_RenderFillRectF(renderer, &rect);
-    }
-    SDL_RenderPresent(renderer);
-}
-
 int RunWindow(vorn::Runtime& runtime, const Options& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(std::string("SDL: ") + SDL_GetError());
-    SDL_Window* window = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return Fail(std::string("window: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return Fail(std::string("SDL: ") + SDL_GetError());
+    auto& render = *runtime.GetModule<vorn::RenderModule>();
+    auto& input = *runtime.GetModule<vorn::InputModule>();
+    std::string error;
+    if (!render.OpenWindow({}, error)) return Fail(error);
+    input.ConnectToSdl();
+    vorn::Display& display = render.GetDisplay();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
-    for (int frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
+    for (int64_t frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
+            display.HandleEvent(event);
+            input.HandleSdlEvent(event);
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / frequency;
         last = now;
-        runtime.Step(dt > 0.1 ? 0.1 : dt);
+        runtime.Step(dt > 0.1 ? 0.1 : dt);  // draws at the end of the frame
         if (vorn::Application::QuitRequested()) running = false;
-        DrawDemo(renderer, runtime);
         double target = 1.0 / vorn::Time::TargetFrameRate();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return 0;
 }
 
@@ -116,10 +99,20 @@ int main(int argc, char** argv) {
 
     vorn::Runtime runtime;
     runtime.AddModule<vorn::AudioModule>(vorn::AudioModule::CreateBackend(options.headless));
+    runtime.AddModule<vorn::InputModule>();
+    auto& render = runtime.AddModule<vorn::RenderModule>();
     vorn::LoadProjectLayers(vorn::PhysicsWorld::Get().EditLayers());
     vorn::demo::RegisterDemoScene(runtime);
     vorn::SceneFiles::Install(runtime);
     if (options.headless) {
+        // Headless runs draw nothing, except the one frame a screenshot asks for.
+        render.SetDrawEveryFrame(false);
+        if (!options.screenshot.empty()) {
+            std::string problem;
+            if (!render.OpenOffscreen({1920, 1080}, problem)) return Fail(problem);
+            render.RequestScreenshot(options.screenshot,
+                                     options.screenshotFrame > 0 ? options.screenshotFrame : options.frames);
+        }
         vorn::HeadlessRunOptions run;
         run.scene = options.scene;
         run.level = options.level;
@@ -127,6 +120,7 @@ int main(int argc, char** argv) {
         run.seed = options.seed;
         run.scriptFile = options.script;
         int code = vorn::HeadlessRun::Run(runtime, run);
+        if (code == 0 && !options.screenshot.empty() && !render.ScreenshotWritten()) code = 1;
         std::fflush(stdout);
         return code;
     }

@@ -21,17 +21,19 @@ namespace {
 
 constexpr int kSprites = 5000;
 constexpr int kPictures = 50;
-const char* const kLayers[] = {"Normal", "Row0-Plant", "Row1-Zombie", "Row2-Projectile", "Row3-Fx", "UI-Lower"};
+const char* const kLayers[] = {"Normal",          "Row0-Plant", "Row1-Zombie",
+                               "Row2-Projectile", "Row3-Fx",    "UI-Lower"};
 
 std::vector<std::shared_ptr<vorn::Picture>> MakePictures() {
     std::vector<std::shared_ptr<vorn::Picture>> pictures;
     for (int i = 0; i < kPictures; ++i) {
         char svg[512];
-        std::snprintf(svg, sizeof svg,
-                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-30 -60 60 60'>"
-                      "<rect x='-26' y='-56' width='52' height='52' rx='10' fill='#%02x%02x40' stroke='#1e2a14' "
-                      "stroke-width='6'/></svg>",
-                      (i * 37) % 256, (i * 91) % 256);
+        std::snprintf(
+            svg, sizeof svg,
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-30 -60 60 60'>"
+            "<rect x='-26' y='-56' width='52' height='52' rx='10' fill='#%02x%02x40' stroke='#1e2a14' "
+            "stroke-width='6'/></svg>",
+            (i * 37) % 256, (i * 91) % 256);
         std::string error;
         pictures.push_back(vorn::Picture::FromSvg("bench/p" + std::to_string(i) + ".svg", svg, error));
     }
@@ -55,7 +57,8 @@ struct SpriteScene {
         vorn::Random random(42);
         for (int i = 0; i < kSprites; ++i) {
             vorn::Object* o = vorn::Object::Create("s");
-            o->GetTransform().SetPosition({random.Range(-10.0f, 10.0f), random.Range(-5.5f, 5.5f), random.Range(0.0f, 5.0f)});
+            o->GetTransform().SetPosition(
+                {random.Range(-10.0f, 10.0f), random.Range(-5.5f, 5.5f), random.Range(0.0f, 5.0f)});
             auto* sprite = o->AddComponent<vorn::SpriteRenderer>();
             sprite->picture.Set(pictures[static_cast<size_t>(random.Range(0, kPictures))]);
             sprite->SetSortingLayerName(kLayers[random.Range(0, 6)]);
@@ -83,7 +86,8 @@ void BM_BareRenderGeometry(benchmark::State& state) {
     float ppu = view.PixelsPerUnit();
 
     std::vector<SDL_Texture*> textures;
-    for (auto& p : scene.pictures) textures.push_back(SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(p->Pixels(ppu))));
+    for (auto& p : scene.pictures)
+        textures.push_back(SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(p->Pixels(ppu))));
     struct Quad {
         SDL_Texture* texture;
         SDL_Vertex vertices[4];
@@ -103,7 +107,9 @@ void BM_BareRenderGeometry(benchmark::State& state) {
             vorn::Vec2 s = view.WorldToScreen(at + corners[i]);
             q.vertices[i] = {{s.x, s.y}, {255, 255, 255, 255}, uv[i]};
         }
-        quads.push_back({{sprite->SortingLayerIndex(), sprite->SortingOrder(), -sprite->SortDepth(), sprite->CreationSequence()}, q});
+        quads.push_back({{sprite->SortingLayerIndex(), sprite->SortingOrder(), -sprite->SortDepth(),
+                          sprite->CreationSequence()},
+                         q});
     }
     std::sort(quads.begin(), quads.end(), [](auto& a, auto& b) { return a.first < b.first; });
     const int indices[6] = {0, 1, 2, 2, 3, 0};
@@ -132,7 +138,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
             std::string name = run.benchmark_name();
-            if (name.starts_with("BM_SpritePass") && !name.starts_with("BM_SpritePassWithout")) m_Pass = run.GetAdjustedRealTime();
+            if (name.starts_with("BM_SpritePass") && !name.starts_with("BM_SpritePassWithout"))
+                m_Pass = run.GetAdjustedRealTime();
             if (name.starts_with("BM_BareRenderGeometry")) m_Bare = run.GetAdjustedRealTime();
         }
     }

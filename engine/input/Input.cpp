@@ -38,20 +38,44 @@ InputModule* Input::Module() {
     return runtime ? runtime->GetModule<InputModule>() : nullptr;
 }
 
-bool Input::PointerDown() { return Module() && Module()->PointerDown(); }
-bool Input::PointerHeld() { return Module() && Module()->PointerHeld(); }
-bool Input::PointerUp() { return Module() && Module()->PointerUp(); }
-Vec2 Input::PointerPosition() { return Module() ? Module()->PointerPosition() : Vec2{}; }
-Vec2 Input::PointerWorldPosition() { return MainView().ScreenToWorld(PointerPosition()); }
-Vec2 Input::ScrollDelta() { return Module() ? Module()->ScrollDelta() : Vec2{}; }
-Vec2 Input::WorldToScreen(Vec2 world) { return MainView().WorldToScreen(world); }
+bool Input::PointerDown() {
+    return Module() && Module()->PointerDown();
+}
+bool Input::PointerHeld() {
+    return Module() && Module()->PointerHeld();
+}
+bool Input::PointerUp() {
+    return Module() && Module()->PointerUp();
+}
+Vec2 Input::PointerPosition() {
+    return Module() ? Module()->PointerPosition() : Vec2{};
+}
+Vec2 Input::PointerWorldPosition() {
+    return MainView().ScreenToWorld(PointerPosition());
+}
+Vec2 Input::ScrollDelta() {
+    return Module() ? Module()->ScrollDelta() : Vec2{};
+}
+Vec2 Input::WorldToScreen(Vec2 world) {
+    return MainView().WorldToScreen(world);
+}
 
-bool Input::KeyDown(Key key) { return Module() && Module()->KeyDown(key); }
-bool Input::KeyHeld(Key key) { return Module() && Module()->KeyHeld(key); }
-bool Input::KeyUp(Key key) { return Module() && Module()->KeyUp(key); }
+bool Input::KeyDown(Key key) {
+    return Module() && Module()->KeyDown(key);
+}
+bool Input::KeyHeld(Key key) {
+    return Module() && Module()->KeyHeld(key);
+}
+bool Input::KeyUp(Key key) {
+    return Module() && Module()->KeyUp(key);
+}
 
-const std::vector<TextEvent>& Input::TextEvents() { return Module() ? Module()->TextEvents() : kNoText; }
-const TextComposition& Input::Composition() { return Module() ? Module()->Composition() : kNoComposition; }
+const std::vector<TextEvent>& Input::TextEvents() {
+    return Module() ? Module()->TextEvents() : kNoText;
+}
+const TextComposition& Input::Composition() {
+    return Module() ? Module()->Composition() : kNoComposition;
+}
 void Input::StartTextInput(std::optional<SDL_Rect> area) {
     if (InputModule* m = Module()) m->StartTextInput(area);
 }
@@ -59,15 +83,25 @@ void Input::StopTextInput() {
     if (InputModule* m = Module()) m->StopTextInput();
 }
 
-void Input::InjectPointerDown(Vec2 screen) { Inject({InputEvent::Kind::PointerDown, screen}); }
-void Input::InjectPointerUp(Vec2 screen) { Inject({InputEvent::Kind::PointerUp, screen}); }
-void Input::InjectPointerMove(Vec2 screen) { Inject({InputEvent::Kind::PointerMove, screen}); }
+void Input::InjectPointerDown(Vec2 screen) {
+    Inject({InputEvent::Kind::PointerDown, screen});
+}
+void Input::InjectPointerUp(Vec2 screen) {
+    Inject({InputEvent::Kind::PointerUp, screen});
+}
+void Input::InjectPointerMove(Vec2 screen) {
+    Inject({InputEvent::Kind::PointerMove, screen});
+}
 void Input::InjectClick(Vec2 screen) {
     InjectPointerDown(screen);
     InjectPointerUp(screen);
 }
-void Input::InjectKeyDown(Key key) { Inject(KeyEvent(InputEvent::Kind::KeyDown, key)); }
-void Input::InjectKeyUp(Key key) { Inject(KeyEvent(InputEvent::Kind::KeyUp, key)); }
+void Input::InjectKeyDown(Key key) {
+    Inject(KeyEvent(InputEvent::Kind::KeyDown, key));
+}
+void Input::InjectKeyUp(Key key) {
+    Inject(KeyEvent(InputEvent::Kind::KeyUp, key));
+}
 void Input::InjectKey(Key key) {
     InjectKeyDown(key);
     InjectKeyUp(key);
@@ -84,6 +118,8 @@ void Input::InjectComposition(std::string utf8, int cursor, int selectionLength)
     e.selectionLength = selectionLength;
     Inject(std::move(e));
 }
-void Input::InjectScroll(Vec2 amount) { Inject({InputEvent::Kind::Scroll, amount}); }
+void Input::InjectScroll(Vec2 amount) {
+    Inject({InputEvent::Kind::Scroll, amount});
+}
 
 }  // namespace vorn

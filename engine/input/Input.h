@@ -15,7 +15,7 @@ public:
     // The primary button (left mouse button or a single touch).
     static bool PointerDown();  // went down this frame
     static bool PointerHeld();
-    static bool PointerUp();    // came up this frame
+    static bool PointerUp();  // came up this frame
     static Vec2 PointerPosition();
     // The pointer through the main camera.
     static Vec2 PointerWorldPosition();

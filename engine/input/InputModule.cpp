@@ -1,8 +1,64 @@
 #include "engine/input/InputModule.h"
 
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/ScriptedInput.h"
+
 namespace vorn {
 
-void InputModule::Queue(InputEvent event) { m_Queue.push_back(std::move(event)); }
+InputModule::InputModule() {
+    ScriptedInput::SetReceiver([this](const ScriptedInputEvent& event) { QueueScripted(event); });
+}
+
+InputModule::~InputModule() {
+    ScriptedInput::SetReceiver(nullptr);
+}
+
+void InputModule::QueueScripted(const ScriptedInputEvent& e) {
+    using S = ScriptedInputEvent::Kind;
+    using K = InputEvent::Kind;
+    InputEvent event;
+    switch (e.kind) {
+        case S::PointerDown:
+        case S::PointerMove:
+        case S::PointerUp: {
+            event.kind = e.kind == S::PointerDown ? K::PointerDown
+                         : e.kind == S::PointerUp ? K::PointerUp
+                                                  : K::PointerMove;
+            if (e.world) {
+                event.position = Input::WorldToScreen(e.position);
+            } else {
+                Runtime* runtime = Runtime::TryCurrent();
+                RenderModule* render = runtime ? runtime->GetModule<RenderModule>() : nullptr;
+                PixelSize output = render ? render->OutputSize() : PixelSize{1920, 1080};
+                event.position = {e.position.x * static_cast<float>(output.w) / 1920.0f,
+                                  e.position.y * static_cast<float>(output.h) / 1080.0f};
+            }
+            break;
+        }
+        case S::KeyDown:
+        case S::KeyUp: {
+            std::optional<Key> key = KeyFromName(e.text);
+            if (!key) {
+                Log::Error("input script: unknown key '" + e.text + "'");
+                return;
+            }
+            event.kind = e.kind == S::KeyDown ? K::KeyDown : K::KeyUp;
+            event.key = *key;
+            break;
+        }
+        case S::Text:
+            event.kind = K::Text;
+            event.text = e.text;
+            break;
+    }
+    Queue(std::move(event));
+}
+
+void InputModule::Queue(InputEvent event) {
+    m_Queue.push_back(std::move(event));
+}
 
 void InputModule::OnFrameStart() {
     m_PointerDown = m_PointerUp = m_PointerChanged = false;

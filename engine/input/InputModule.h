@@ -23,7 +23,7 @@ namespace vorn {
 struct TextEvent {
     enum class Kind { Commit, Composition };
     Kind kind = Kind::Commit;
-    std::string text;  // UTF-8
+    std::string text;         // UTF-8
     int cursor = 0;           // composition: cursor position, in characters
     int selectionLength = 0;  // composition: length of the selected part, in characters
 };
@@ -44,12 +44,21 @@ struct InputEvent {
     int selectionLength = 0;
 };
 
+struct ScriptedInputEvent;
+
 class InputModule final : public EngineModule {
 public:
+    // Receives scripted runs' input while it exists.
+    InputModule();
+    ~InputModule() override;
+
     void OnFrameStart() override;
 
     void Queue(InputEvent event);
     size_t QueuedCount() const { return m_Queue.size(); }
+    // A scripted run's event: positions on the 1920x1080 design screen, or in world units,
+    // become output pixels; keys come by name.
+    void QueueScripted(const ScriptedInputEvent& event);
 
     // Window mode: translates one SDL event (mouse, a single touch, keys, text, focus loss).
     void HandleSdlEvent(const SDL_Event& event);

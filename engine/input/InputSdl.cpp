@@ -16,7 +16,8 @@ Vec2 InputModule::ToPixels(unsigned windowId, float x, float y, bool normalised)
         SDL_GetWindowSizeInPixels(window, &pw, &ph);
     if (normalised) return {x * static_cast<float>(pw), y * static_cast<float>(ph)};
     if (w <= 0 || h <= 0) return {x, y};
-    return {x * static_cast<float>(pw) / static_cast<float>(w), y * static_cast<float>(ph) / static_cast<float>(h)};
+    return {x * static_cast<float>(pw) / static_cast<float>(w),
+            y * static_cast<float>(ph) / static_cast<float>(h)};
 }
 
 void InputModule::HandleSdlEvent(const SDL_Event& e) {
@@ -27,12 +28,13 @@ void InputModule::HandleSdlEvent(const SDL_Event& e) {
             // Touches arrive as finger events; SDL's mouse copies of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             Queue({e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                   ToPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y), false)});
+                   ToPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                            false)});
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            Queue({Kind::PointerMove,
-                   ToPixels(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false)});
+            Queue({Kind::PointerMove, ToPixels(e.motion.windowID, static_cast<float>(e.motion.x),
+                                               static_cast<float>(e.motion.y), false)});
             return;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return;

@@ -12,7 +12,9 @@ struct CameraView {
     PixelSize output{1920, 1080};
 
     float PixelsPerUnit() const { return output.h > 0 ? static_cast<float>(output.h) / (2 * halfHeight) : 1; }
-    float Aspect() const { return output.h > 0 ? static_cast<float>(output.w) / static_cast<float>(output.h) : 1; }
+    float Aspect() const {
+        return output.h > 0 ? static_cast<float>(output.w) / static_cast<float>(output.h) : 1;
+    }
     float HalfWidth() const { return halfHeight * Aspect(); }
 
     Vec2 WorldToScreen(Vec2 world) const {

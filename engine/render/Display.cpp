@@ -31,9 +31,9 @@ std::unique_ptr<Display> Display::OpenWindow(const WindowOptions& options, std::
         error = std::string("cannot start video: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -103,7 +103,8 @@ std::vector<DisplayMode> Display::FullscreenModes() const {
         if (std::find(modes.begin(), modes.end(), m) == modes.end()) modes.push_back(m);
     }
     std::sort(modes.begin(), modes.end(), [](const DisplayMode& a, const DisplayMode& b) {
-        return a.width * a.height != b.width * b.height ? a.width * a.height > b.width * b.height : a.width > b.width;
+        return a.width * a.height != b.width * b.height ? a.width * a.height > b.width * b.height
+                                                        : a.width > b.width;
     });
     return modes;
 }
@@ -119,10 +120,12 @@ bool Display::SetFullscreen(DisplayMode mode) {
     SDL_DisplayMode closest;
     int index = std::max(0, SDL_GetWindowDisplayIndex(m_Window));
     if (!SDL_GetClosestDisplayMode(index, &wanted, &closest)) {
-        Log::Warn("no full-screen mode near " + std::to_string(mode.width) + "x" + std::to_string(mode.height));
+        Log::Warn("no full-screen mode near " + std::to_string(mode.width) + "x" +
+                  std::to_string(mode.height));
         return false;
     }
-    if (SDL_SetWindowDisplayMode(m_Window, &closest) != 0 || SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN) != 0) {
+    if (SDL_SetWindowDisplayMode(m_Window, &closest) != 0 ||
+        SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN) != 0) {
         Log::Warn(std::string("cannot switch to full screen: ") + SDL_GetError());
         return false;
     }
@@ -154,7 +157,8 @@ void Display::SetFocus(bool focused) {
 }
 
 void Display::HandleEvent(const SDL_Event& event) {
-    if (event.type != SDL_WINDOWEVENT || !m_Window || event.window.windowID != SDL_GetWindowID(m_Window)) return;
+    if (event.type != SDL_WINDOWEVENT || !m_Window || event.window.windowID != SDL_GetWindowID(m_Window))
+        return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             SetFocus(false);

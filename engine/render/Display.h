@@ -52,8 +52,8 @@ public:
     bool IsFullscreen() const { return m_Fullscreen; }
 
     bool HasFocus() const { return m_Focused; }
-    Event<bool> FocusChanged;      // the new state
-    Event<PixelSize> Resized;      // the new drawable size
+    Event<bool> FocusChanged;  // the new state
+    Event<PixelSize> Resized;  // the new drawable size
 
     // Window events from the event loop; other events are ignored.
     void HandleEvent(const SDL_Event& event);

@@ -49,8 +49,8 @@ void DrawContext::SetClip(const std::optional<SDL_Rect>& clip) {
 
 void DrawContext::Flush() {
     if (m_Indices.empty()) return;
-    m_Backend->DrawGeometry(m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
-                            static_cast<int>(m_Indices.size()));
+    m_Backend->DrawGeometry(m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                            m_Indices.data(), static_cast<int>(m_Indices.size()));
     ++m_Stats.batches;
     m_Vertices.clear();
     m_Indices.clear();
@@ -63,7 +63,8 @@ void DrawContext::Prepare(TextureId texture, size_t vertices) {
     }
 }
 
-void DrawContext::Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoint (&uv)[4], SDL_Color color) {
+void DrawContext::Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoint (&uv)[4],
+                       SDL_Color color) {
     Prepare(texture, 4);
     int base = static_cast<int>(m_Vertices.size());
     for (int i = 0; i < 4; ++i) {
@@ -74,7 +75,8 @@ void DrawContext::Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoi
     ++m_Stats.quads;
 }
 
-void DrawContext::Mesh(TextureId texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void DrawContext::Mesh(TextureId texture, std::span<const SDL_Vertex> vertices,
+                       std::span<const int> indices) {
     if (vertices.size() > kBatchVertices) {
         // Too large to batch: drawn on its own.
         Flush();

@@ -37,7 +37,9 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
     return p ? p->value : fallback;
 }
 
-bool Material::HasProperty(std::string_view name) const { return Find(name) != nullptr; }
+bool Material::HasProperty(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 void Material::Refresh(std::string_view name) {
     if (name == "_Color") {

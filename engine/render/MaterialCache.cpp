@@ -1,11 +1,10 @@
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticSlot.h"
-#include "engine/render/ContentRoot.h"
 #include "engine/render/Material.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
@@ -25,17 +24,17 @@ MaterialCache& MaterialCache::Instance() {
 
 std::shared_ptr<Material> MaterialCache::Load(std::string_view contentPath, std::string& error) {
     std::string key = KeyOf(contentPath);
-    std::optional<std::string> file = ResolveContentPath(key);
-    if (!file) {
-        error = "material path '" + key + "' must stay inside the content folder";
+    if (!ContentPaths::IsSafe(key)) {
+        error = "material path '" + key + "' must be a content path inside the content folder";
         return nullptr;
     }
-    std::ifstream in(*file);
-    if (!in) {
+    std::optional<std::filesystem::path> file = ContentPaths::Find(key);
+    std::string text;
+    if (!file || !ReadTextFile(*file, text)) {
         error = "material " + key + ": file not found";
         return nullptr;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "material " + key + ": not a JSON object";
         return nullptr;
@@ -43,7 +42,9 @@ std::shared_ptr<Material> MaterialCache::Load(std::string_view contentPath, std:
     auto material = std::make_shared<Material>(Shader::Sprite, key);
     for (auto& [field, value] : doc.items()) {
         if (field == "shader") {
-            int index = value.is_string() ? VornEnumNames(static_cast<Shader*>(nullptr)).IndexOf(value.get<std::string>()) : -1;
+            int index = value.is_string()
+                            ? VornEnumNames(static_cast<Shader*>(nullptr)).IndexOf(value.get<std::string>())
+                            : -1;
             if (index < 0) {
                 error = "material " + key + ": \"shader\" must be \"Sprite\" or \"Creature\"";
                 return nullptr;
@@ -57,10 +58,13 @@ std::shared_ptr<Material> MaterialCache::Load(std::string_view contentPath, std:
             for (auto& [name, v] : value.items()) {
                 if (v.is_number()) {
                     material->SetFloat(name, v.get<float>());
-                } else if (v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), [](auto& c) { return c.is_number(); })) {
-                    material->SetColor(name, Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()));
+                } else if (v.is_array() && v.size() == 4 &&
+                           std::all_of(v.begin(), v.end(), [](auto& c) { return c.is_number(); })) {
+                    material->SetColor(name, Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                                   v[3].get<float>()));
                 } else {
-                    error = "material " + key + ": parameter \"" + name + "\" must be a number or four numbers";
+                    error =
+                        "material " + key + ": parameter \"" + name + "\" must be a number or four numbers";
                     return nullptr;
                 }
             }

@@ -25,7 +25,9 @@ Picture& SoftDot() {
     return **s_Dot;
 }
 
-float Between(Random& random, const FloatRange& r) { return r.max > r.min ? random.Range(r.min, r.max) : r.min; }
+float Between(Random& random, const FloatRange& r) {
+    return r.max > r.min ? random.Range(r.min, r.max) : r.min;
+}
 
 }  // namespace
 

@@ -47,8 +47,8 @@ std::shared_ptr<Picture> Picture::FromSvg(std::string path, std::string svgText,
     picture->m_ViewX = viewBox->x;
     picture->m_ViewY = viewBox->y;
     // SVG y points down; world y up.
-    picture->m_Bounds = {viewBox->x / 100, -(viewBox->y + viewBox->height) / 100, (viewBox->x + viewBox->width) / 100,
-                         -viewBox->y / 100};
+    picture->m_Bounds = {viewBox->x / 100, -(viewBox->y + viewBox->height) / 100,
+                         (viewBox->x + viewBox->width) / 100, -viewBox->y / 100};
     return picture;
 }
 
@@ -118,7 +118,9 @@ bool Picture::EnsureRaster(float pixelsPerUnit) {
     return true;
 }
 
-const SDL_Surface* Picture::Pixels(float pixelsPerUnit) { return EnsureRaster(pixelsPerUnit) ? m_Pixels : nullptr; }
+const SDL_Surface* Picture::Pixels(float pixelsPerUnit) {
+    return EnsureRaster(pixelsPerUnit) ? m_Pixels : nullptr;
+}
 
 void Picture::DropTextures(RenderBackend* owner) {
     auto drop = [&](Entry& e) {

@@ -46,7 +46,8 @@ public:
 
     // The texture for drawing at this density; 0 when the backend draws no pixels or the
     // picture cannot be rasterised.
-    TextureId Texture(RenderBackend& backend, float pixelsPerUnit, PictureVariant variant, int hueDegrees = 0);
+    TextureId Texture(RenderBackend& backend, float pixelsPerUnit, PictureVariant variant,
+                      int hueDegrees = 0);
     // The pixels (RGBA32) for this density, rasterising first when needed.
     const SDL_Surface* Pixels(float pixelsPerUnit);
     // Pixels per world unit of the current raster; 0 before the first.

@@ -2,12 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/StaticSlot.h"
-#include "engine/render/ContentRoot.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
@@ -34,23 +31,25 @@ std::string PictureCache::Key(std::string_view contentPath) {
 
 std::shared_ptr<Picture> PictureCache::Load(std::string_view contentPath, std::string& error) {
     std::string key = Key(contentPath);
-    std::optional<std::string> file = ResolveContentPath(key);
+    if (!ContentPaths::IsSafe(key)) {
+        error = "picture path '" + key + "' must be a content path inside the content folder";
+        return nullptr;
+    }
+    std::optional<std::filesystem::path> file = ContentPaths::Find(key);
     if (!file) {
-        error = "picture path '" + key + "' must stay inside the content folder";
+        error = "picture " + key + ": file not found";
         return nullptr;
     }
     if (EndsWith(key, ".svg")) {
-        std::ifstream in(*file, std::ios::binary);
-        if (!in) {
-            error = "picture " + key + ": file not found";
+        std::string text;
+        if (!ReadTextFile(*file, text)) {
+            error = "picture " + key + ": cannot be read";
             return nullptr;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        return Picture::FromSvg(key, text.str(), error);
+        return Picture::FromSvg(key, std::move(text), error);
     }
     if (EndsWith(key, ".png")) {
-        SDL_Surface* surface = IMG_Load(file->c_str());
+        SDL_Surface* surface = IMG_Load(file->string().c_str());
         if (!surface) {
             error = "picture " + key + ": " + IMG_GetError();
             return nullptr;

@@ -36,7 +36,9 @@ Look LookOf(Color color, const Material* material) {
     return look;
 }
 
-SDL_Color FlashColor(float flash) { return DrawContext::ToSdl({1, 1, 1, flash * kFlashBrightness}); }
+SDL_Color FlashColor(float flash) {
+    return DrawContext::ToSdl({1, 1, 1, flash * kFlashBrightness});
+}
 
 void DrawWave(DrawContext& ctx, TextureId texture, TextureId flashTexture, const PictureBounds& b,
               const Affine2& toWorld, const Look& look) {
@@ -85,7 +87,8 @@ bool Textures(DrawContext& ctx, Picture& picture, const Look& look, TextureId& t
 
 }  // namespace
 
-void DrawPicture(DrawContext& ctx, Picture& picture, const Affine2& toWorld, Color color, const Material* material) {
+void DrawPicture(DrawContext& ctx, Picture& picture, const Affine2& toWorld, Color color,
+                 const Material* material) {
     Look look = LookOf(color, material);
     TextureId texture = 0, flash = 0;
     if (!Textures(ctx, picture, look, texture, flash)) return;

@@ -21,7 +21,9 @@ void PictureRef::OnPathChanged() {
     m_Tried = false;
 }
 
-Picture* PictureRef::Get() const { return Shared().get(); }
+Picture* PictureRef::Get() const {
+    return Shared().get();
+}
 
 std::shared_ptr<Picture> PictureRef::Shared() const {
     if (!m_Tried && !Empty()) {

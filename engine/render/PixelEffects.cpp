@@ -61,12 +61,24 @@ SDL_Surface* MakeHueRotated(const SDL_Surface& rgba, int degrees) {
         float x = chroma * (1 - std::fabs(std::fmod(h, 2.0f) - 1));
         float rr = 0, gg = 0, bb = 0;
         switch (static_cast<int>(h)) {
-            case 0: rr = chroma, gg = x; break;
-            case 1: rr = x, gg = chroma; break;
-            case 2: gg = chroma, bb = x; break;
-            case 3: gg = x, bb = chroma; break;
-            case 4: rr = x, bb = chroma; break;
-            default: rr = chroma, bb = x; break;
+            case 0:
+                rr = chroma, gg = x;
+                break;
+            case 1:
+                rr = x, gg = chroma;
+                break;
+            case 2:
+                gg = chroma, bb = x;
+                break;
+            case 3:
+                gg = x, bb = chroma;
+                break;
+            case 4:
+                rr = x, bb = chroma;
+                break;
+            default:
+                rr = chroma, bb = x;
+                break;
         }
         auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         out[0] = byte(rr + min), out[1] = byte(gg + min), out[2] = byte(bb + min);

@@ -40,8 +40,8 @@ public:
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void SetClip(const SDL_Rect* rect) = 0;  // null: the whole output
-    virtual void DrawGeometry(TextureId texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                              int indexCount) = 0;
+    virtual void DrawGeometry(TextureId texture, const SDL_Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount) = 0;
     // The frame drawn so far, as a new RGBA32 surface the caller frees; null when it cannot.
     virtual SDL_Surface* ReadPixels() = 0;
     virtual void EndFrame() = 0;

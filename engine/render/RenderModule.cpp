@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PictureCache.h"
@@ -106,7 +107,8 @@ void RenderModule::Unregister(Renderer& renderer) {
 void RenderModule::DrawRenderers() {
     m_Sorted.clear();
     for (Renderer* r : m_Renderers)
-        m_Sorted.push_back({r->SortingLayerIndex(), r->SortingOrder(), r->SortDepth(), r->CreationSequence(), r});
+        m_Sorted.push_back(
+            {r->SortingLayerIndex(), r->SortingOrder(), r->SortDepth(), r->CreationSequence(), r});
     std::sort(m_Sorted.begin(), m_Sorted.end(), [](const SortEntry& a, const SortEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -145,8 +147,9 @@ SDL_Surface* RenderModule::Capture() {
     return m_Backend->ReadPixels();
 }
 
-void RenderModule::RequestScreenshot(std::string path) {
+void RenderModule::RequestScreenshot(std::string path, int64_t frame) {
     m_ScreenshotPath = std::move(path);
+    m_ScreenshotFrame = frame;
     m_ScreenshotWritten = false;
 }
 
@@ -168,7 +171,8 @@ void RenderModule::WriteScreenshot() {
 }
 
 void RenderModule::OnDraw() {
-    bool screenshot = !m_ScreenshotPath.empty();
+    bool screenshot =
+        !m_ScreenshotPath.empty() && (m_ScreenshotFrame < 0 || Time::FrameCount() >= m_ScreenshotFrame);
     if (!m_DrawEveryFrame && !screenshot) return;
     DrawRenderers();
     if (screenshot) WriteScreenshot();

@@ -9,8 +9,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/DrawContext.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/RenderBackend.h"
 
 namespace vorn {
@@ -50,8 +50,9 @@ public:
     // Headless runs skip drawing except for requested screenshots.
     void SetDrawEveryFrame(bool draw) { m_DrawEveryFrame = draw; }
     bool DrawsEveryFrame() const { return m_DrawEveryFrame; }
-    // The next draw is written to this PNG file (the draw happens even when drawing is off).
-    void RequestScreenshot(std::string path);
+    // The draw of that frame (the next one for -1) is written to this PNG file; it happens
+    // even when drawing is off.
+    void RequestScreenshot(std::string path, int64_t frame = -1);
     // True when the last requested screenshot was written.
     bool ScreenshotWritten() const { return m_ScreenshotWritten; }
 
@@ -85,6 +86,7 @@ private:
 
     bool m_DrawEveryFrame = true;
     std::string m_ScreenshotPath;
+    int64_t m_ScreenshotFrame = -1;
     bool m_ScreenshotWritten = false;
 };
 

@@ -59,9 +59,13 @@ int Renderer::SortingLayerIndex() const {
     return m_LayerIndex;
 }
 
-float Renderer::SortDepth() const { return GetTransform().Position().z; }
+float Renderer::SortDepth() const {
+    return GetTransform().Position().z;
+}
 
-Material* Renderer::SharedMaterial() const { return m_Material.Get(); }
+Material* Renderer::SharedMaterial() const {
+    return m_Material.Get();
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     m_Material.Set(std::move(material));

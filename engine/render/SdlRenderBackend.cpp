@@ -7,7 +7,9 @@
 namespace vorn {
 
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, bool software, bool vsync,
@@ -78,7 +80,9 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     SDL_RenderClear(m_Renderer);
 }
 
-void SdlRenderBackend::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(m_Renderer, rect); }
+void SdlRenderBackend::SetClip(const SDL_Rect* rect) {
+    SDL_RenderSetClipRect(m_Renderer, rect);
+}
 
 void SdlRenderBackend::DrawGeometry(TextureId texture, const SDL_Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
@@ -94,7 +98,8 @@ SDL_Surface* SdlRenderBackend::ReadPixels() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
-    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
         Log::Error(std::string("cannot read the frame: ") + SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
@@ -102,6 +107,8 @@ SDL_Surface* SdlRenderBackend::ReadPixels() {
     return surface;
 }
 
-void SdlRenderBackend::EndFrame() { SDL_RenderPresent(m_Renderer); }
+void SdlRenderBackend::EndFrame() {
+    SDL_RenderPresent(m_Renderer);
+}
 
 }  // namespace vorn

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticSlot.h"
-#include "engine/render/ContentRoot.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
@@ -14,6 +14,12 @@ namespace {
 StaticSlot<std::shared_ptr<SortingLayers>> s_Project;
 uint64_t s_NextSerial = 0;
 }  // namespace
+
+SortingLayers SortingLayers::FallbackList() {
+    SortingLayers layers;
+    layers.m_Names = {kDefault};
+    return layers;
+}
 
 bool SortingLayers::Load(const std::string& file, SortingLayers& out, std::string& error) {
     std::ifstream in(file);
@@ -56,10 +62,14 @@ const SortingLayers& SortingLayers::Project() {
     if (!*s_Project) {
         auto layers = std::make_shared<SortingLayers>();
         std::string error;
-        std::string file = ContentRoot() + "/project/sorting_layers.json";
-        if (!Load(file, *layers, error)) {
+        std::optional<std::filesystem::path> file = ContentPaths::Find(kProjectFile);
+        if (!file) {
+            Log::Error(std::string("sorting layers: ") + kProjectFile +
+                       " is missing from the content folders");
+            *layers = FallbackList();
+        } else if (!Load(file->string(), *layers, error)) {
             Log::Error("sorting layers: " + error);
-            layers->m_Names = {kDefault};
+            *layers = FallbackList();
         }
         layers->m_Serial = ++s_NextSerial;
         s_Project = layers;

@@ -16,6 +16,8 @@ public:
     // Replaces the project list (tests, tools); an empty list restores loading from content.
     static void SetProject(std::vector<std::string> names);
 
+    // What drawing falls back to without a usable list: "Normal" alone.
+    static SortingLayers FallbackList();
     // Reads a list file; false with a message naming the file and the fault.
     static bool Load(const std::string& file, SortingLayers& out, std::string& error);
 
@@ -28,6 +30,7 @@ public:
     uint64_t Serial() const { return m_Serial; }
 
     static constexpr const char* kDefault = "Normal";
+    static constexpr const char* kProjectFile = "project/sorting_layers.json";
 
 private:
     std::vector<std::string> m_Names;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -70,9 +69,11 @@ std::vector<SvgProblem> CheckSvgText(std::string_view text, const std::string& f
     if (LocalName(root.name) != "svg") {
         problems.push_back({file, root.line, root.name, "the root element must be <svg>"});
     } else if (const std::string* viewBox = root.Attribute("viewBox"); !viewBox) {
-        problems.push_back({file, root.line, root.name, "needs a viewBox (world units x 100, containing the pivot)"});
+        problems.push_back(
+            {file, root.line, root.name, "needs a viewBox (world units x 100, containing the pivot)"});
     } else if (!ParseViewBox(*viewBox)) {
-        problems.push_back({file, root.line, root.name, "viewBox \"" + *viewBox + "\" is not four numbers with a positive size"});
+        problems.push_back({file, root.line, root.name,
+                            "viewBox \"" + *viewBox + "\" is not four numbers with a positive size"});
     }
     for (const SvgElement& element : scan.elements) {
         std::string_view name = LocalName(element.name);
@@ -82,11 +83,13 @@ std::vector<SvgProblem> CheckSvgText(std::string_view text, const std::string& f
             std::string_view local = LocalName(key);
             for (const Unsupported& u : kAttributes)
                 if (local == u.name && value != "none")
-                    problems.push_back({file, element.line, element.name, std::string(u.why) + " (" + key + ")"});
+                    problems.push_back(
+                        {file, element.line, element.name, std::string(u.why) + " (" + key + ")"});
             if (local == "style")
                 for (const Unsupported& u : kAttributes)
                     if (StyleUses(value, u.name))
-                        problems.push_back({file, element.line, element.name, std::string(u.why) + " (style)"});
+                        problems.push_back(
+                            {file, element.line, element.name, std::string(u.why) + " (style)"});
         }
     }
     return problems;
@@ -98,22 +101,6 @@ std::vector<SvgProblem> CheckSvgFile(const std::string& path) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     return CheckSvgText(buffer.str(), path);
-}
-
-std::vector<SvgProblem> CheckSvgFolder(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path().string());
-    if (ec) return {{folder, 0, "", "cannot be listed: " + ec.message()}};
-    std::sort(files.begin(), files.end());
-    std::vector<SvgProblem> problems;
-    for (auto& file : files) {
-        auto more = CheckSvgFile(file);
-        problems.insert(problems.end(), more.begin(), more.end());
-    }
-    return problems;
 }
 
 std::string FormatSvgProblem(const SvgProblem& p) {

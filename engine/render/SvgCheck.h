@@ -17,8 +17,6 @@ struct SvgProblem {
 
 std::vector<SvgProblem> CheckSvgText(std::string_view text, const std::string& file);
 std::vector<SvgProblem> CheckSvgFile(const std::string& path);
-// Every .svg file under the folder, in path order.
-std::vector<SvgProblem> CheckSvgFolder(const std::string& folder);
 
 // "file:line: <element>: message"
 std::string FormatSvgProblem(const SvgProblem& problem);

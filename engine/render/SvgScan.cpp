@@ -64,7 +64,8 @@ private:
         return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '-' || c == '_' || c == '.';
     }
     void SkipSpace() {
-        while (m_Pos < m_Text.size() && std::isspace(static_cast<unsigned char>(m_Text[m_Pos]))) Advance(m_Pos + 1);
+        while (m_Pos < m_Text.size() && std::isspace(static_cast<unsigned char>(m_Text[m_Pos])))
+            Advance(m_Pos + 1);
     }
     std::string Name() {
         size_t start = m_Pos;
@@ -136,7 +137,9 @@ private:
 
 }  // namespace
 
-SvgScan ScanSvg(std::string_view text) { return Scanner(text).Run(); }
+SvgScan ScanSvg(std::string_view text) {
+    return Scanner(text).Run();
+}
 
 std::optional<SvgViewBox> ParseViewBox(std::string_view value) {
     float numbers[4];

@@ -1,5 +1,7 @@
 #include "engine/scene/InputScript.h"
 
+#include "engine/input/Key.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +156,7 @@ private:
     std::string Key(std::string_view command) {
         std::string name(NextWord(m_Rest));
         if (name.empty() || !Trim(m_Rest).empty()) return std::string(command) + " needs one key name";
+        if (!KeyFromName(name)) return "unknown key '" + name + "' (names: A-Z, 0-9, Up, Down, Space, Return, Escape, F1...)";
         using K = ScriptedInputEvent::Kind;
         auto event = [&](K kind, std::string line, int64_t offset) {
             ScriptAction a = Base(ScriptAction::Kind::Input, std::move(line), offset);

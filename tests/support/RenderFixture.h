@@ -63,8 +63,8 @@ protected:
         return picture;
     }
 
-    SpriteRenderer* Sprite(const std::shared_ptr<Picture>& picture, Vec3 position, const char* layer = "Normal",
-                           int order = 0) {
+    SpriteRenderer* Sprite(const std::shared_ptr<Picture>& picture, Vec3 position,
+                           const char* layer = "Normal", int order = 0) {
         Object* o = Object::Create(picture->Name());
         o->GetTransform().SetPosition(position);
         auto* sprite = o->AddComponent<SpriteRenderer>();

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/scene/InputScript.h"
+#include "engine/scene/ScriptedInput.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::test {
@@ -179,6 +181,52 @@ TEST_F(InputTest, FocusLossReleasesTheHeldPointer) {
     input->HandleSdlEvent(focus);
     Frames(1);
     EXPECT_EQ(probe->seen, "DH- --U ");
+}
+
+TEST_F(InputTest, ScriptedRunsDriveTheSameInput) {
+    auto& render = runtime->AddModule<RenderModule>();
+    render.GetDisplay().SetWindowed(1280, 720);  // design-screen pixels scale to the output
+    Object* o = Object::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->AddComponent<Camera>();
+    InputScript script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(InputScript::Parse("at 1 click 960 540\nat 3 click world 2 -1\nat 5 key Up\n", "s.txt",
+                                   script, errors));
+    int64_t frame = 0;
+    std::vector<Vec2> downs;
+    std::vector<bool> upPressed;
+    for (const ScriptAction& a : script.Actions()) {
+        while (frame + 1 < a.frame) {
+            Frames(1);
+            ++frame;
+            if (Input::PointerDown()) downs.push_back(Input::PointerPosition());
+            upPressed.push_back(Input::KeyDown(Key::Up));
+        }
+        ScriptedInput::Deliver(a.input);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        if (Input::PointerDown()) downs.push_back(Input::PointerPosition());
+        upPressed.push_back(Input::KeyDown(Key::Up));
+    }
+    EXPECT_EQ(probe->seen, "DH- --U DH- --U --- --- --- --- ");
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0], (Vec2{640, 360}));
+    Vec2 world = Camera::Main()->ScreenToWorld(downs[1]);
+    EXPECT_NEAR(world.x, 2, 1e-4f);
+    EXPECT_NEAR(world.y, -1, 1e-4f);
+    EXPECT_TRUE(upPressed[4]);
+}
+
+TEST(InputScriptKeys, UnknownKeyNamesAreRefusedWithTheLine) {
+    InputScript script;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(InputScript::Parse("at 1 key Up\nat 2 key Hyper\n", "keys.txt", script, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("keys.txt"), std::string::npos);
+    EXPECT_NE(errors[0].find("2"), std::string::npos);
+    EXPECT_NE(errors[0].find("Hyper"), std::string::npos);
 }
 
 TEST(KeyNames, ScriptsNameKeys) {

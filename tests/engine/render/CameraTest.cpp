@@ -14,7 +14,9 @@ struct AspectCase {
     float halfWidth;
 };
 
-void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const AspectCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class CameraAspect : public CoreTest, public ::testing::WithParamInterface<AspectCase> {
 protected:
@@ -51,11 +53,11 @@ TEST_P(CameraAspect, ScreenToWorldKeepsTheHeight) {
     EXPECT_NEAR(back.y, there.y, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CameraAspect,
-                         ::testing::Values(AspectCase{"16:9", {1920, 1080}, 6 * 16.0f / 9.0f},
-                                           AspectCase{"4:3", {1024, 768}, 8},
-                                           AspectCase{"2:1", {2000, 1000}, 12},
-                                           AspectCase{"small 16:9 window", {1066, 600}, 6 * 1066.0f / 600.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CameraAspect,
+    ::testing::Values(AspectCase{"16:9", {1920, 1080}, 6 * 16.0f / 9.0f}, AspectCase{"4:3", {1024, 768}, 8},
+                      AspectCase{"2:1", {2000, 1000}, 12},
+                      AspectCase{"small 16:9 window", {1066, 600}, 6 * 1066.0f / 600.0f}));
 
 TEST(CameraTest, ResizingTheWindowKeepsTheHeightAndChangesTheWidth) {
     Runtime runtime;

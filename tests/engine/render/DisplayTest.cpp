@@ -11,11 +11,12 @@ TEST(DisplayTest, OnlyWebAddressesMayBeOpened) {
         const char* url;
         bool web;
     };
-    for (const Case& c : {Case{"https://example.org/vorn", true}, Case{"HTTP://example.org", true},
-                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"https://", false}, Case{"https:///path", false},
-                          Case{"https://example.org/a b", false}, Case{"https://example.org/\"; rm -rf ~", false},
-                          Case{"--help", false}, Case{"", false}, Case{"ftp://example.org", false}})
+    for (const Case& c :
+         {Case{"https://example.org/vorn", true}, Case{"HTTP://example.org", true},
+          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"https://", false},
+          Case{"https:///path", false}, Case{"https://example.org/a b", false},
+          Case{"https://example.org/\"; rm -rf ~", false}, Case{"--help", false}, Case{"", false},
+          Case{"ftp://example.org", false}})
         EXPECT_EQ(Display::IsWebAddress(c.url), c.web) << c.url;
     std::string error;
     EXPECT_FALSE(Display::OpenUrl("file:///etc/passwd", &error));

@@ -18,7 +18,9 @@ struct OrderCase {
     bool redOnTop;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DrawOrderTest : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -36,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sorting, DrawOrderTest,
     ::testing::Values(
         OrderCase{"a lower row draws over a higher one", {"Row1-Plant", 0, 0}, {"Row0-Zombie", 0, 0}, true},
-        OrderCase{"row 6 draws over row 0 whatever was made first", {"Row0-Fx", 0, 0}, {"Row6-Plant", 0, 0}, false},
+        OrderCase{
+            "row 6 draws over row 0 whatever was made first", {"Row0-Fx", 0, 0}, {"Row6-Plant", 0, 0}, false},
         OrderCase{"zombies over plants in a row", {"Row2-Zombie", 0, 0}, {"Row2-Plant", 5, 0}, true},
         OrderCase{"the lawn under every row", {"Row0-Plant", 0, 0}, {"Normal", 99, 0}, true},
         OrderCase{"the UI over the lawn", {"UI-Lower", 0, 0}, {"Row6-Fx", 0, 0}, true},

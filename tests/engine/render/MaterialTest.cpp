@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/core/StaticSlot.h"
-#include "engine/render/ContentRoot.h"
 #include "engine/render/Material.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 namespace {
@@ -14,9 +14,11 @@ namespace {
 class MaterialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = ::testing::TempDir() + "vorn_materials";
+        // Tests run in parallel processes: each gets its own folder.
+        root = ::testing::TempDir() + "vorn_materials_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root + "/materials");
-        SetContentRoot(root);
+        ContentPaths::SetRoots({root});
     }
     void TearDown() override {
         std::filesystem::remove_all(root);
@@ -29,7 +31,9 @@ protected:
 };
 
 TEST_F(MaterialTest, LoadsShaderAndParameters) {
-    Write("wave.json", R"({"shader": "Creature", "parameters": {"_Length": 2, "_Amplitude": 0.1, "_Hue": -30, "_Color": [1, 0.5, 0, 1]}})");
+    Write(
+        "wave.json",
+        R"({"shader": "Creature", "parameters": {"_Length": 2, "_Amplitude": 0.1, "_Hue": -30, "_Color": [1, 0.5, 0, 1]}})");
     auto material = MaterialCache::Instance().Get("materials/wave.json");
     ASSERT_TRUE(material);
     EXPECT_EQ(material->GetShader(), Shader::Creature);
@@ -45,8 +49,9 @@ TEST_F(MaterialTest, BadFilesNameTheFault) {
         const char* text;
         const char* says;
     };
-    for (const Case& c : {Case{R"({"shader": "Glass"})", "\"shader\""}, Case{R"({"colour": 1})", "unknown field \"colour\""},
-                          Case{R"({"parameters": {"_Color": [1, 2]}})", "\"_Color\""}, Case{"nope", "not a JSON"}}) {
+    for (const Case& c :
+         {Case{R"({"shader": "Glass"})", "\"shader\""}, Case{R"({"colour": 1})", "unknown field \"colour\""},
+          Case{R"({"parameters": {"_Color": [1, 2]}})", "\"_Color\""}, Case{"nope", "not a JSON"}}) {
         Write("bad.json", c.text);
         std::string error;
         EXPECT_FALSE(MaterialCache::Load("materials/bad.json", error)) << c.text;

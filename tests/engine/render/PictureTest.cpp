@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticSlot.h"
-#include "engine/render/ContentRoot.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureRef.h"
@@ -15,8 +14,10 @@ namespace {
 
 std::shared_ptr<Picture> FromSvg(const std::string& path, const std::string& viewBox) {
     std::string error;
-    auto picture = Picture::FromSvg(
-        path, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" + viewBox + "'><circle r='40' fill='#f00'/></svg>", error);
+    auto picture = Picture::FromSvg(path,
+                                    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" + viewBox +
+                                        "'><circle r='40' fill='#f00'/></svg>",
+                                    error);
     EXPECT_TRUE(picture) << error;
     return picture;
 }
@@ -42,7 +43,9 @@ TEST_F(PictureTest, RasterMatchesTheDensityAndPutsTheOriginAtThePivot) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(pixels->w, 90);
     EXPECT_EQ(pixels->h, 90);
-    auto alphaAt = [&](int x, int y) { return static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3]; };
+    auto alphaAt = [&](int x, int y) {
+        return static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
+    };
     EXPECT_EQ(alphaAt(45, 45), 255);  // the circle around the origin sits in the middle
     EXPECT_EQ(alphaAt(2, 2), 0);
 }
@@ -78,9 +81,10 @@ TEST_F(PictureTest, NameAndTheNumberAfterTheLastUnderscore) {
         const char* name;
         std::optional<int> number;
     };
-    for (const Case& c : {Case{"pictures/sun/Sun_25.svg", "Sun_25", 25}, Case{"pictures/a_b_3.svg", "a_b_3", 3},
-                          Case{"pictures/plain.svg", "plain", std::nullopt},
-                          Case{"pictures/x_.svg", "x_", std::nullopt}, Case{"pictures/y_2b.svg", "y_2b", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"pictures/sun/Sun_25.svg", "Sun_25", 25}, Case{"pictures/a_b_3.svg", "a_b_3", 3},
+          Case{"pictures/plain.svg", "plain", std::nullopt}, Case{"pictures/x_.svg", "x_", std::nullopt},
+          Case{"pictures/y_2b.svg", "y_2b", std::nullopt}}) {
         auto picture = FromSvg(c.path, "0 0 10 10");
         EXPECT_EQ(picture->Name(), c.name);
         EXPECT_EQ(picture->NameNumber(), c.number) << c.path;
@@ -110,13 +114,12 @@ TEST_F(PictureTest, CacheLoadsOnceAndReportsMissingPicturesOnce) {
     EXPECT_EQ(cache.Get("content/pictures/demo/plant.svg"), plant);
 }
 
-TEST_F(PictureTest, ContentPathsStayInsideTheContentFolder) {
-    for (const char* bad : {"../secret.svg", "pictures/../../x.svg", "/etc/passwd", "C:/x.svg", "pictures\\..\\x.svg", ""})
-        EXPECT_FALSE(ResolveContentPath(bad)) << bad;
-    EXPECT_EQ(ResolveContentPath("content/pictures/a.svg"), ContentRoot() + "/pictures/a.svg");
-    std::string error;
-    EXPECT_FALSE(PictureCache::Load("../../etc/hosts.svg", error));
-    EXPECT_NE(error.find("inside the content folder"), std::string::npos);
+TEST_F(PictureTest, PathsOutsideTheContentFolderAreRefused) {
+    for (const char* bad : {"../secret.svg", "pictures/../../x.svg", "/etc/hosts.svg", "C:/x.svg"}) {
+        std::string error;
+        EXPECT_FALSE(PictureCache::Load(bad, error)) << bad;
+        EXPECT_NE(error.find("inside the content folder"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The project's sorting layer list: its order is the drawing contract, and bad list files are
 // refused with the file named.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
 #include "engine/core/Core.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace vorn {
 namespace {
@@ -39,11 +40,12 @@ TEST_F(SortingLayersTest, BadListFilesAreRefused) {
         const char* text;
         const char* says;
     };
-    std::string file = ::testing::TempDir() + "layers.json";
-    for (const Case& c : {Case{"[1,2]", "not a JSON object"}, Case{"{\"layers\": []}", "list of names"},
-                          Case{"{\"layers\": [\"Normal\", 3]}", "must be a name"},
-                          Case{"{\"layers\": [\"Normal\", \"A\", \"A\"]}", "listed twice"},
-                          Case{"{\"layers\": [\"A\", \"Normal\"]}", "first layer"}, Case{"{", "not a JSON"}}) {
+    std::string file = ::testing::TempDir() + "vorn_layers_" + std::to_string(::getpid()) + ".json";
+    for (const Case& c :
+         {Case{"[1,2]", "not a JSON object"}, Case{"{\"layers\": []}", "list of names"},
+          Case{"{\"layers\": [\"Normal\", 3]}", "must be a name"},
+          Case{"{\"layers\": [\"Normal\", \"A\", \"A\"]}", "listed twice"},
+          Case{"{\"layers\": [\"A\", \"Normal\"]}", "first layer"}, Case{"{", "not a JSON"}}) {
         std::ofstream(file) << c.text;
         SortingLayers out;
         std::string error;

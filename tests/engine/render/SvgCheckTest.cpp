@@ -2,26 +2,29 @@
 // line and element; the project's own pictures pass.
 #include <gtest/gtest.h>
 
-#include "engine/render/ContentRoot.h"
 #include "engine/render/SvgCheck.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 namespace {
 
 struct SvgCase {
     const char* what;
-    const char* body;      // inside <svg viewBox='0 0 100 100'>
-    const char* element;   // expected offending element; empty: no problem
+    const char* body;     // inside <svg viewBox='0 0 100 100'>
+    const char* element;  // expected offending element; empty: no problem
     int line;
 };
 
-void PrintTo(const SvgCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SvgCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SvgCheckCases : public ::testing::TestWithParam<SvgCase> {};
 
 TEST_P(SvgCheckCases, ReportsWhatTheLoaderCannotDraw) {
     const SvgCase& c = GetParam();
-    std::string text = std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>\n") + c.body + "\n</svg>";
+    std::string text =
+        std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>\n") + c.body + "\n</svg>";
     auto problems = CheckSvgText(text, "pictures/x.svg");
     if (std::string(c.element).empty()) {
         EXPECT_TRUE(problems.empty()) << FormatSvgProblem(problems.front());
@@ -42,11 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "", 0},
         SvgCase{"text", "<text x='0' y='10'>sun</text>", "text", 2},
         SvgCase{"use", "<circle id='c' r='5'/>\n<use href='#c' x='20'/>", "use", 3},
-        SvgCase{"clip path element", "<clipPath id='k'><rect width='5' height='5'/></clipPath>", "clipPath", 2},
-        SvgCase{"clip-path attribute", "<g>\n<rect width='5' height='5' clip-path='url(#k)'/></g>", "rect", 3},
+        SvgCase{"clip path element", "<clipPath id='k'><rect width='5' height='5'/></clipPath>", "clipPath",
+                2},
+        SvgCase{"clip-path attribute", "<g>\n<rect width='5' height='5' clip-path='url(#k)'/></g>", "rect",
+                3},
         SvgCase{"mask", "<mask id='m'/>", "mask", 2},
-        SvgCase{"filter in a style", "<rect width='5' height='5' style='fill:#f00; filter: url(#f)'/>", "rect", 2},
-        SvgCase{"embedded image", "<image href='data:image/png;base64,AAAA' width='5' height='5'/>", "image", 2},
+        SvgCase{"filter in a style", "<rect width='5' height='5' style='fill:#f00; filter: url(#f)'/>",
+                "rect", 2},
+        SvgCase{"embedded image", "<image href='data:image/png;base64,AAAA' width='5' height='5'/>", "image",
+                2},
         SvgCase{"namespaced text", "<svg:text>hi</svg:text>", "svg:text", 2},
         SvgCase{"a filter set to none is harmless", "<rect width='5' height='5' filter='none'/>", "", 0},
         SvgCase{"comments may mention anything", "<!-- <text> would be wrong here -->", "", 0}));
@@ -69,7 +76,13 @@ TEST(SvgCheckTest, BrokenMarkupNamesTheLine) {
 }
 
 TEST(SvgCheckTest, ProjectPicturesPass) {
-    auto problems = CheckSvgFolder(ContentRoot() + "/pictures");
+    std::vector<SvgProblem> problems;
+    auto pictures = ContentPaths::List("pictures", ".svg");
+    EXPECT_FALSE(pictures.empty());
+    for (const std::string& path : pictures) {
+        auto more = CheckSvgFile(ContentPaths::Find(path)->string());
+        problems.insert(problems.end(), more.begin(), more.end());
+    }
     std::string all;
     for (auto& p : problems) all += FormatSvgProblem(p) + "\n";
     EXPECT_TRUE(problems.empty()) << all;
