@@ -94,7 +94,9 @@ void ClipClock::Advance(double seconds, Listener& listener) {
         if (rate <= 0) break;
         double boundary = std::floor(m_Position) + 1;
         double need = (boundary - m_Position) / rate;
-        if (budget < need) {
+        // The tolerance keeps a frame that ends exactly with this advance from slipping into the
+        // next one by rounding (six 1/60 s updates make exactly one frame at 10 fps).
+        if (budget + 1e-9 < need) {
             m_Position += budget * rate;
             break;
         }
@@ -104,6 +106,7 @@ void ClipClock::Advance(double seconds, Listener& listener) {
                 int next = m_Next;
                 m_Next = -1;
                 Play(next);
+                listener.OnNextSequence(next);
             } else if (s.loop) {
                 m_Position = s.first;
                 m_Fired = s.first - 1;

@@ -15,6 +15,8 @@ public:
     struct Listener {
         virtual ~Listener() = default;
         virtual void OnEnterFrame(int frame) = 0;
+        // The pass ended and the next sequence set by code has just started.
+        virtual void OnNextSequence(int /*sequence*/) {}
     };
 
     void Bind(const ClipAsset* asset);

@@ -143,6 +143,7 @@ public:
 private:
     friend class ClipModule;
     void OnEnterFrame(int frame) override { m_Events.Fire(frame); }
+    void OnNextSequence(int s) override { SetStateName(m_Asset->sequences[s].name); }
     void Advance(double seconds) { m_Clock.Advance(seconds, *this); }
     void UpdateAttachments();
     bool CheckEventFrame(int frame) const;
