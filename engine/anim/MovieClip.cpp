@@ -295,13 +295,19 @@ void MovieClip::Refresh() {
     const ClipAsset& a = *m_Asset;
     const Affine2 root = ClipToWorld();
     const int parts = a.PartCount();
-    // Parents come before their children, so one pass gives every world matrix and visibility.
+    // Parents come before their children, so one pass gives every world matrix, visibility and
+    // colour; colour and opacity multiply down the hierarchy like visibility does.
     for (int p = 0; p < parts; ++p) {
         Evaluated& e = m_Scratch[p];
         e.pose = PartLocalPose(p);
         int parent = a.parts[p].parent;
         e.world = (parent < 0 ? root : m_Scratch[parent].world) * PoseMatrix(e.pose);
         e.visible = e.pose.visible && (parent < 0 || m_Scratch[parent].visible);
+        e.color = e.pose.color;
+        if (parent >= 0) {
+            const Color& pc = m_Scratch[parent].color;
+            e.color = {e.color.r * pc.r, e.color.g * pc.g, e.color.b * pc.b, e.color.a * pc.a};
+        }
     }
     int s = m_Clock.Sequence() >= 0 ? m_Clock.Sequence() : a.defaultSequence;
     const ClipSequence& seq = a.sequences[s];
@@ -313,7 +319,7 @@ void MovieClip::Refresh() {
         piece.part = p;
         piece.picture = e.pose.picture;
         piece.world = e.world * Affine2::TRS(a.parts[p].pivot, 0, {1, 1});
-        piece.color = {e.pose.color.r * color.r, e.pose.color.g * color.g, e.pose.color.b * color.b, e.pose.color.a};
+        piece.color = {e.color.r * color.r, e.color.g * color.g, e.color.b * color.b, e.color.a};
         m_Pieces.push_back(piece);
     }
 }

@@ -172,6 +172,7 @@ private:
     struct Evaluated {
         ClipPose pose;
         Affine2 world;
+        Color color;
         bool visible = false;
     };
     std::vector<Evaluated> m_Scratch;  // per part, reused by Refresh

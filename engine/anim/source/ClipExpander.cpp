@@ -204,7 +204,7 @@ private:
             rest.position = sp.at;
             rest.rotation = sp.rot;
             rest.scale = sp.scale;
-            rest.color = {1, 1, 1, sp.alpha};
+            rest.color = {sp.tint.r, sp.tint.g, sp.tint.b, sp.alpha};
             rest.visible = !sp.hidden;
             rest.order = static_cast<int16_t>(sp.order ? *sp.order : static_cast<int>(i));
             if (!sp.picture.empty()) {

@@ -76,6 +76,7 @@ struct SourcePart {
     std::optional<int> order;  // declaration order when absent
     bool hidden = false;
     float alpha = 1;
+    Color tint{1, 1, 1, 1};  // rest colour: a back limb drawn darker from the same picture
 };
 
 struct SourceSequence {

@@ -295,7 +295,7 @@ private:
             std::string name = p["name"].get<std::string>();
             where += " (" + name + ")";
             if (!seen.insert(name).second) m_Diag.Error(where, "a part with this name is listed already");
-            Allow(p, where, {"name", "parent", "picture", "at", "rot", "scale", "pivot", "order", "hidden", "alpha"});
+            Allow(p, where, {"name", "parent", "picture", "at", "rot", "scale", "pivot", "order", "hidden", "alpha", "tint"});
             auto found = std::find_if(out.parts.begin(), out.parts.end(), [&](auto& x) { return x.name == name; });
             SourcePart fresh;
             SourcePart& part = found != out.parts.end() ? *found : fresh;
@@ -316,6 +316,12 @@ private:
             }
             if (p.contains("hidden")) Bool(p["hidden"], where + ".hidden", part.hidden);
             if (p.contains("alpha")) Number(p["alpha"], where + ".alpha", part.alpha);
+            if (p.contains("tint")) {
+                const Json& t = p["tint"];
+                if (!t.is_array() || t.size() != 3 || !t[0].is_number() || !t[1].is_number() || !t[2].is_number())
+                    m_Diag.Error(where + ".tint", "must be [r, g, b] with channels from 0 to 1");
+                else part.tint = {t[0].get<float>(), t[1].get<float>(), t[2].get<float>(), 1};
+            }
             if (found == out.parts.end()) out.parts.push_back(std::move(fresh));
         }
     }
