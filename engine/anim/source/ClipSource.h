@@ -63,7 +63,7 @@ struct MotionUse {
     std::string where;
     std::string motion;
     SourceParams args;
-    std::optional<SourceValue> from, to;  // frames into the sequence; the whole sequence by default
+    std::optional<SourceValue> from, to;  // "span": frames into the sequence; the whole sequence by default
 };
 
 struct SourcePart {

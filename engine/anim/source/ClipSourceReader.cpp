@@ -385,11 +385,19 @@ private:
             use.where = where + " (" + use.motion + ")";
             for (auto it = u.begin(); it != u.end(); ++it) {
                 if (it.key() == "motion") continue;
+                if (it.key() == "span") {
+                    const Json& span = it.value();
+                    SourceValue from, to;
+                    if (!span.is_array() || span.size() != 2) {
+                        m_Diag.Error(use.where + ".span", "must be [from, to] in frames into the sequence");
+                    } else if (Value(span[0], use.where + ".span", from) && Value(span[1], use.where + ".span", to)) {
+                        use.from = from;
+                        use.to = to;
+                    }
+                    continue;
+                }
                 SourceValue v;
-                if (!Value(it.value(), use.where + "." + it.key(), v)) continue;
-                if (it.key() == "from") use.from = v;
-                else if (it.key() == "to") use.to = v;
-                else use.args.emplace_back(it.key(), v);
+                if (Value(it.value(), use.where + "." + it.key(), v)) use.args.emplace_back(it.key(), v);
             }
             seq.play.push_back(std::move(use));
         }
