@@ -8,13 +8,14 @@ namespace {
 std::string Range(const ClipSequence& s) { return std::to_string(s.first) + "-" + std::to_string(s.last); }
 }  // namespace
 
-ClipCheck::ClipCheck(const ClipAsset& asset, std::string where, std::vector<std::string>& faults)
-    : m_Asset(asset), m_Where(std::move(where)), m_Faults(faults), m_Before(faults.size()) {}
+ClipCheck::ClipCheck(const ClipAsset& asset, ContentFault place, ContentFaults& faults)
+    : m_Asset(asset), m_Place(std::move(place)), m_Faults(faults), m_Before(faults.Count()) {}
 
 void ClipCheck::Fault(std::string_view field, const std::string& message) {
-    std::string line = m_Where;
-    if (!field.empty()) line += "." + std::string(field);
-    m_Faults.push_back(line + ": " + message + " (clip " + m_Asset.path + ")");
+    ContentFault f = m_Place;
+    if (!field.empty()) f.field = f.field.empty() ? std::string(field) : f.field + "." + std::string(field);
+    f.message = message + " (clip " + m_Asset.path + ")";
+    m_Faults.Add(std::move(f));
 }
 
 ClipCheck& ClipCheck::Sequence(std::string_view name, std::string_view field) {
@@ -34,6 +35,7 @@ ClipCheck& ClipCheck::FrameIn(int frame, std::string_view sequence, std::string_
 }
 
 ClipCheck& ClipCheck::FramesIn(std::span<const int> frames, std::string_view sequence, std::string_view field) {
+    if (frames.empty()) return *this;
     if (m_Asset.FindSequence(sequence) < 0) return Sequence(sequence, field);
     for (int f : frames) FrameIn(f, sequence, field);
     return *this;
@@ -54,16 +56,19 @@ ClipCheck& ClipCheck::Part(std::string_view name, std::string_view field) {
     return *this;
 }
 
-void CheckMovieClip(const MovieClip& clip, const std::string& where, std::vector<std::string>& faults) {
-    if (clip.clip.Empty()) return;  // code gives the asset
-    ClipDiagnostics diag;
-    auto asset = ClipLibrary::Compile(clip.clip.Path(), diag);
-    for (const std::string& e : diag.errors) faults.push_back(where + ".clip: " + e);
+void CheckMovieClip(const MovieClip& clip, const ContentFault& place, ContentFaults& faults) {
+    const ClipAsset* asset = clip.clip.Get();
     if (!asset) {
-        if (diag.errors.empty()) faults.push_back(where + ".clip: '" + clip.clip.Path() + "' does not load");
+        if (clip.clip.Empty()) return;  // code gives the asset
+        ContentFault f = place;
+        f.field = "clip";
+        f.message = "'" + clip.clip.Path() + "' does not load";
+        std::string problem = clip.clip.Verify();
+        if (!problem.empty()) f.message = problem;
+        faults.Add(std::move(f));
         return;
     }
-    if (!clip.sequence.empty()) ClipCheck(*asset, where, faults).Sequence(clip.sequence, "sequence");
+    if (!clip.sequence.empty()) ClipCheck(*asset, place, faults).Sequence(clip.sequence, "sequence");
 }
 
 }  // namespace vorn

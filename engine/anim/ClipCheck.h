@@ -1,13 +1,16 @@
 #pragma once
 // Checks what content expects of a clip: sequence names, frame numbers inside the sequence they
-// belong to, picture (region) names and part names. Each fault becomes one message naming the
-// place in content, the field and the clip.
+// belong to, picture (region) names and part names. Each fault names the content place, the
+// field and the clip.
+//
+// Components whose fields name sequences, frames or regions of the clip on their object
+// implement ClipUser; the content check then runs their CheckClipUse against that clip.
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/anim/ClipAsset.h"
+#include "engine/scene/ContentFaults.h"
 
 namespace vorn {
 
@@ -15,8 +18,8 @@ class MovieClip;
 
 class ClipCheck {
 public:
-    // `where` names the content place ("templates/zombie.json: Zombie/MovieClip").
-    ClipCheck(const ClipAsset& asset, std::string where, std::vector<std::string>& faults);
+    // `place` gives file, object path and component; each check adds its field.
+    ClipCheck(const ClipAsset& asset, ContentFault place, ContentFaults& faults);
 
     ClipCheck& Sequence(std::string_view name, std::string_view field);
     ClipCheck& FrameIn(int frame, std::string_view sequence, std::string_view field);
@@ -26,18 +29,25 @@ public:
     ClipCheck& Picture(std::string_view name, std::string_view field);
     ClipCheck& Part(std::string_view name, std::string_view field);
 
-    bool Ok() const { return m_Faults.size() == m_Before; }
+    const ClipAsset& Asset() const { return m_Asset; }
+    bool Ok() const { return m_Faults.Count() == m_Before; }
 
 private:
     void Fault(std::string_view field, const std::string& message);
 
     const ClipAsset& m_Asset;
-    std::string m_Where;
-    std::vector<std::string>& m_Faults;
+    ContentFault m_Place;
+    ContentFaults& m_Faults;
     size_t m_Before;
 };
 
+class ClipUser {
+public:
+    virtual ~ClipUser() = default;
+    virtual void CheckClipUse(ClipCheck& check) const = 0;
+};
+
 // The movie clip's own fields: its asset loads, and the sequence it plays on wake exists.
-void CheckMovieClip(const MovieClip& clip, const std::string& where, std::vector<std::string>& faults);
+void CheckMovieClip(const MovieClip& clip, const ContentFault& place, ContentFaults& faults);
 
 }  // namespace vorn

@@ -1,6 +1,8 @@
 #include "engine/anim/ClipPart.h"
 
 #include "engine/anim/MovieClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 namespace vorn {
 
@@ -41,18 +43,16 @@ void ClipPart::Attach(Object& object, bool keepOffset, bool followRotation) {
     if (Valid()) Clip()->AttachToPart(object, m_Index, keepOffset, followRotation);
 }
 
-void ClipPartRef::VisitFields(FieldVisitor& v) {
-    v.Field("clip", clip);
-    v.Field("part", part);
-}
-
-ClipPart ClipPartRef::Get() const { return Get(nullptr); }
-
-ClipPart ClipPartRef::Get(MovieClip* fallback) const {
-    MovieClip* c = clip.Get();
-    if (!c) c = fallback;
-    if (!c || part.empty()) return {};
-    return c->FindPart(part);
+ClipPart ResolveClipPart(MovieClip* clip, const ClipPartRef& ref) {
+    if (!clip || ref.Empty()) return {};
+    const ClipAsset* asset = clip->Asset();
+    if (!asset) return {};
+    if (asset->path != ref.ClipPath()) {
+        Log::Warn("part reference '" + ref.Path() + "' on '" + clip->Owner().Name() + "', whose clip is '" +
+                  asset->path + "'");
+        return {};
+    }
+    return clip->FindPart(ref.PartName());
 }
 
 }  // namespace vorn

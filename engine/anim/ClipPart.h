@@ -1,12 +1,13 @@
 #pragma once
-// A handle to one part of a live movie clip, and the designer field that names one. A handle
-// to a destroyed clip reads as invalid and every call on it does nothing.
+// A handle to one part of a live movie clip. A handle to a destroyed clip reads as invalid and
+// every call on it does nothing.
 #include <string>
 #include <string_view>
 
 #include "engine/anim/ClipAsset.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/AssetRefs.h"
 
 namespace vorn {
 
@@ -47,16 +48,8 @@ private:
     int m_Index = -1;
 };
 
-// A designer field naming a part: {"clip": <the movie clip>, "part": "Head"}. Without a clip,
-// the owner's clip passed to Get is used.
-struct ClipPartRef {
-    Ref<MovieClip> clip;
-    std::string part;
-
-    void VisitFields(FieldVisitor& v);
-    bool Empty() const { return part.empty(); }
-    ClipPart Get() const;
-    ClipPart Get(MovieClip* fallback) const;
-};
+// The live part a content reference names ("clips/zombie.clip.json#Head"), on the given clip;
+// invalid, with a warning, when the clip plays another asset or has no such part.
+ClipPart ResolveClipPart(MovieClip* clip, const ClipPartRef& ref);
 
 }  // namespace vorn

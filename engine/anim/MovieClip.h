@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/anim/ClipClock.h"
-#include "engine/anim/ClipLibrary.h"
+#include "engine/anim/ClipAssetRef.h"
 #include "engine/anim/ClipPart.h"
 #include "engine/anim/FrameEvents.h"
 #include "engine/core/Component.h"

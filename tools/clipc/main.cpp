@@ -3,11 +3,11 @@
 // so the frame numbers a template needs can be read off.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/anim/ClipLibrary.h"
+#include "engine/anim/ClipCompiler.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "clipc: --content needs a folder\n");
                 return 2;
             }
-            vorn::ClipLibrary::SetContentRoot(argv[++i]);
+            vorn::ContentPaths::SetPrimaryRoot(argv[++i]);
         } else if (!arg.empty() && arg[0] == '-') {
             std::fprintf(stderr, "clipc: unknown option '%s' (see --help)\n", arg.c_str());
             return 2;
@@ -77,17 +77,7 @@ int main(int argc, char** argv) {
         }
     }
     if (all) {
-        namespace fs = std::filesystem;
-        fs::path root = vorn::ClipLibrary::ContentRoot();
-        std::error_code ec;
-        std::vector<std::string> found;
-        for (auto it = fs::recursive_directory_iterator(root / "clips", ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            std::string name = it->path().filename().string();
-            if (it->is_regular_file() && name.size() > 10 && name.ends_with(".clip.json"))
-                found.push_back(fs::relative(it->path(), root).generic_string());
-        }
-        std::sort(found.begin(), found.end());
+        auto found = vorn::ContentPaths::List("clips", ".clip.json");
         clips.insert(clips.end(), found.begin(), found.end());
     }
     if (clips.empty()) {
@@ -97,7 +87,7 @@ int main(int argc, char** argv) {
     int faulty = 0;
     for (const std::string& path : clips) {
         vorn::ClipDiagnostics diag;
-        auto asset = vorn::ClipLibrary::Compile(path, diag);
+        auto asset = vorn::ClipCompiler::Compile(path, diag);
         for (const std::string& e : diag.errors) std::fprintf(stderr, "%s\n", e.c_str());
         if (!asset || !diag.Ok()) {
             ++faulty;

@@ -18,8 +18,21 @@ using ContentReader = std::function<std::optional<std::string>(const std::string
 
 // Faults found while reading or expanding, each naming the file and the place in it.
 struct ClipDiagnostics {
-    std::vector<std::string> errors;
-    void Error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
+    struct Fault {
+        std::string file;   // content path of the file at fault (the clip, its rig, a motion library)
+        std::string place;  // "sequences[2] (Eat).play[0] (bite)"; may be empty
+        std::string message;
+    };
+    std::vector<Fault> faults;
+    std::vector<std::string> errors;  // the same, one line each
+
+    // `where` is "file" or "file: place".
+    void Error(const std::string& where, const std::string& message) {
+        size_t split = where.find(": ");
+        faults.push_back({where.substr(0, split), split == std::string::npos ? std::string() : where.substr(split + 2),
+                          message});
+        errors.push_back(where + ": " + message);
+    }
     bool Ok() const { return errors.empty(); }
 };
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
+#include "engine/scene/ContentPaths.h"
 #include "tests/engine/anim/ClipFixture.h"
 
 namespace vorn::test {
@@ -196,27 +196,21 @@ TEST(ClipCompilerTest, EmptyPartParameterSkipsTheTrack) {
 }
 
 TEST(ClipCompilerTest, ContentPathsStayInsideTheContentFolder) {
-    EXPECT_FALSE(ClipLibrary::ReadContentFile("../CMakeLists.txt"));
-    EXPECT_FALSE(ClipLibrary::ReadContentFile("/etc/hostname"));
-    EXPECT_FALSE(ClipLibrary::ReadContentFile("clips/../../README.md"));
-    EXPECT_TRUE(ClipLibrary::ReadContentFile("clips/zombie.clip.json"));
+    EXPECT_FALSE(ClipCompiler::ReadContentFile("../CMakeLists.txt"));
+    EXPECT_FALSE(ClipCompiler::ReadContentFile("/etc/hostname"));
+    EXPECT_FALSE(ClipCompiler::ReadContentFile("clips/../../README.md"));
+    EXPECT_TRUE(ClipCompiler::ReadContentFile("clips/zombie.clip.json"));
 }
 
 TEST(ClipCompilerTest, EveryClipOfTheGameCompiles) {
-    namespace fs = std::filesystem;
-    fs::path root = ClipLibrary::ContentRoot();
-    int count = 0;
-    for (auto& entry : fs::recursive_directory_iterator(root / "clips")) {
-        std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || !name.ends_with(".clip.json")) continue;
-        std::string path = fs::relative(entry.path(), root).generic_string();
+    auto paths = ContentPaths::List("clips", ".clip.json");
+    EXPECT_GE(paths.size(), 2u);
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         ClipDiagnostics diag;
-        EXPECT_TRUE(ClipLibrary::Compile(path, diag)) << Joined(diag.errors);
+        EXPECT_TRUE(ClipCompiler::Compile(path, diag)) << Joined(diag.errors);
         EXPECT_TRUE(diag.Ok()) << Joined(diag.errors);
-        ++count;
     }
-    EXPECT_GE(count, 2);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ClipCheck.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentPaths.h"
 #include "tests/engine/anim/ClipFixture.h"
 
 namespace vorn::test {
@@ -63,14 +65,40 @@ TEST_F(ClipContentTest, ZombieWalksExactlyAsFarAsItsFootSlidesAtAnySpeed) {
     }
 }
 
-TEST_F(ClipContentTest, ContentCheckCatchesMissingSequencesAndFramesOutsideTheirSequence) {
-    auto asset = ClipLibrary::Load("clips/zombie.clip.json");
+// A component whose fields name a sequence, frames of it and a picture of the clip on its object.
+class ClipProbe : public Component, public ClipUser {
+    VORN_COMPONENT(ClipProbe, Component)
+public:
+    std::string eatState;
+    std::vector<int> eatFrames;
+    std::string hurtRegion;
+    ClipPartRef head;
+    void VisitFields(FieldVisitor& v) override {
+        v.Field("eatState", eatState);
+        v.Field("eatFrames", eatFrames);
+        v.Field("hurtRegion", hurtRegion);
+        v.Field("head", head);
+    }
+    void CheckClipUse(ClipCheck& check) const override {
+        check.Sequence(eatState, "eatState").FramesIn(eatFrames, eatState, "eatFrames");
+        if (!hurtRegion.empty()) check.Picture(hurtRegion, "hurtRegion");
+    }
+};
+VORN_REGISTER_COMPONENT_PLAIN(ClipProbe, "Test::ClipProbe");
+
+std::string Describe(const ContentFaults& faults) {
+    std::string text;
+    for (auto& f : faults.All()) text += f.Describe() + "\n";
+    return text;
+}
+
+TEST_F(ClipContentTest, ClipCheckNamesFieldAndClip) {
+    auto asset = std::static_pointer_cast<const ClipAsset>(AssetCache::Of(*runtime).Asset("clip", "clips/zombie.clip.json"));
     ASSERT_TRUE(asset);
-    std::vector<std::string> faults;
+    ContentFaults faults(false);
     const std::vector<int> eatFrames = {59, 69, 80};
-    ClipCheck(*asset, "templates/zombie.json: Zombie/HumanoidZombie", faults)
+    ClipCheck(*asset, {"templates/Zombie.json", "Zombie", "HumanoidZombie", "", ""}, faults)
         .Sequence("Walk", "walkState")
-        .Sequence("Eat", "eatState")
         .Sequence("Swim", "swimState")
         .FramesIn(eatFrames, "Eat", "eatFrames")
         .FrameIn(97, "Death", "destroyFrame")
@@ -79,29 +107,40 @@ TEST_F(ClipContentTest, ContentCheckCatchesMissingSequencesAndFramesOutsideTheir
         .Picture("glass1", "states")
         .Part("Head", "upperHead")
         .Part("Tail", "tail");
-    ASSERT_EQ(faults.size(), 5u) << Joined(faults);
-    EXPECT_EQ(faults[0], "templates/zombie.json: Zombie/HumanoidZombie.swimState: no sequence is named 'Swim' (clip clips/zombie.clip.json)");
-    EXPECT_EQ(faults[1], "templates/zombie.json: Zombie/HumanoidZombie.eatFrames: frame 80 is outside 'Eat' (54-73) (clip clips/zombie.clip.json)");
-    EXPECT_NE(faults[2].find("shootFrames: frame 120 is in no sequence"), std::string::npos);
-    EXPECT_NE(faults[3].find("states: no picture (region) is named 'glass1'"), std::string::npos);
-    EXPECT_NE(faults[4].find("tail: no part is named 'Tail'"), std::string::npos);
+    ASSERT_EQ(faults.Count(), 5u) << Describe(faults);
+    EXPECT_EQ(faults.All()[0].Describe(),
+              "templates/Zombie.json: object 'Zombie', component 'HumanoidZombie', field 'swimState': no sequence is "
+              "named 'Swim' (clip clips/zombie.clip.json)");
+    EXPECT_EQ(faults.All()[1].field, "eatFrames");
+    EXPECT_EQ(faults.All()[1].message, "frame 80 is outside 'Eat' (54-73) (clip clips/zombie.clip.json)");
+    EXPECT_EQ(faults.All()[2].message, "frame 120 is in no sequence (clip clips/zombie.clip.json)");
+    EXPECT_EQ(faults.All()[3].field, "states");
+    EXPECT_EQ(faults.All()[4].field, "tail");
 }
 
-TEST_F(ClipContentTest, ContentCheckOfTheMovieClipsOwnFields) {
-    Object* o = Object::Create("Plant");
-    auto* clip = o->AddComponent<MovieClip>();
-    clip->clip.SetPath("clips/plant.clip.json");
-    clip->sequence = "Shot";
-    std::vector<std::string> faults;
-    CheckMovieClip(*clip, "scenes/demo.json: Plant/MovieClip", faults);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("Plant/MovieClip.sequence: no sequence is named 'Shot'"), std::string::npos) << faults[0];
+class ClipContentCheckTest : public ::testing::Test {
+protected:
+    void TearDown() override { StaticSlots::ResetAll(); }
+};
 
-    faults.clear();
-    clip->clip.SetPath("clips/missing.clip.json");
-    CheckMovieClip(*clip, "scenes/demo.json: Plant/MovieClip", faults);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("clips/missing.clip.json: file not found"), std::string::npos) << faults[0];
+TEST_F(ClipContentCheckTest, ContentCheckFindsClipFaultsInSourcesTemplatesAndTheirUsers) {
+    ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/engine/anim/fixtures/clipcheck"});
+    ContentCheckReport report = ContentCheck::Run();
+    std::string all = Describe(report.faults);
+    const char* expected[] = {
+        "clips/broken.clip.json, field 'frames.bite': 'Walk+12' is frame 12, outside 'Walk' (0-9)",
+        "templates/Walker.json: object 'Walker', component 'MovieClip', field 'sequence': no sequence is named 'Wlak'",
+        "templates/Walker.json: object 'Walker', component 'Test::ClipProbe', field 'eatFrames': frame 16 is outside "
+        "'Eat' (10-15)",
+        "templates/Walker.json: object 'Walker/Arm', component 'Test::ClipProbe', field 'eatState': no sequence is "
+        "named 'Chew'",
+        "templates/Walker.json: object 'Walker/Arm', component 'Test::ClipProbe', field 'hurtRegion': no picture "
+        "(region) is named 'box_hit'",
+        "templates/Lonely.json: object 'Lonely', component 'Test::ClipProbe': uses a movie clip, but neither its "
+        "object nor a parent has one",
+    };
+    for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\nreported:\n" << all;
+    EXPECT_EQ(report.faults.Count(), std::size(expected)) << all;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/ClipLibrary.h"
+#include "engine/anim/ClipCompiler.h"
 #include "engine/anim/ClipModule.h"
 #include "engine/anim/MovieClip.h"
 #include "support/CoreFixture.h"
@@ -61,7 +61,7 @@ struct MemoryContent {
         };
     }
     std::shared_ptr<const ClipAsset> Compile(const std::string& path, ClipDiagnostics& diag) const {
-        return ClipLibrary::Compile(path, Reader(), diag);
+        return ClipCompiler::Compile(path, Reader(), diag);
     }
 };
 

@@ -52,14 +52,17 @@ TEST_F(ClipPartsTest, FindPartAndReadItsPose) {
     EXPECT_NEAR(arm.LocalPosition().y, 0.8f, 1e-5f) << "but not the parts' own poses";
 }
 
-TEST_F(ClipPartsTest, ClipPartRefResolvesThroughTheClip) {
+TEST_F(ClipPartsTest, PartReferencesOfContentResolveOnTheLiveClip) {
     ClipPartRef ref;
-    ref.part = "Arm";
-    EXPECT_FALSE(ref.Get()) << "no clip given and none to fall back on";
-    EXPECT_EQ(ref.Get(clip).Index(), 1);
-    ref.clip = clip;
-    ClipPart part = ref.Get();
+    ref.SetPath("test.clip#Arm");
+    ClipPart part = ResolveClipPart(clip, ref);
     ASSERT_TRUE(part);
+    EXPECT_EQ(part.Index(), 1);
+    ref.SetPath("other.clip#Arm");
+    EXPECT_FALSE(ResolveClipPart(clip, ref)) << "a reference into another clip's asset";
+    ref.SetPath("test.clip#Tail");
+    EXPECT_FALSE(ResolveClipPart(clip, ref));
+
     Destroy(&clip->Owner());
     Frames(1);
     EXPECT_FALSE(part) << "a handle to a destroyed clip reads as invalid";
