@@ -1,0 +1,44 @@
+#pragma once
+// Engine demo: the example clips in action. A shooter plays "Idle" and "Shoot" by turns through
+// the frame events of its clip; a walker walks by its clip's foot marker, eats at `stopX`, dies
+// after `bites` bites and comes back at `restartX`.
+#include "engine/anim/MovieClip.h"
+#include "engine/core/Core.h"
+
+namespace vorn::demo {
+
+class ClipShooter : public Component {
+    VORN_COMPONENT(ClipShooter, Component)
+public:
+    int idlePasses = 1;  // idle passes between two volleys
+    void VisitFields(FieldVisitor& v) override;
+    void Start() override;
+    void Detect();
+    void Fire();
+
+private:
+    MovieClip* m_Clip = nullptr;
+    int m_Waited = 0;
+};
+
+class ClipWalker : public Component {
+    VORN_COMPONENT(ClipWalker, Component)
+public:
+    float stopX = 0;
+    float restartX = 8;
+    int bites = 4;
+    Ref<MovieClip> victim;  // flashes at each bite
+    void VisitFields(FieldVisitor& v) override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Bite();
+    void Respawn();
+
+private:
+    MovieClip* m_Clip = nullptr;
+    ClipPart m_Foot;
+    float m_LastFootX = 0;
+    int m_Bitten = 0;
+};
+
+}  // namespace vorn::demo
