@@ -18,7 +18,7 @@ std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, 
                                                        ClipDiagnostics& diag) {
     ClipSource source;
     if (!ReadClipSource(path, read, source, diag)) return nullptr;
-    PictureBoundsReader pictures = [&](const std::string& picture, std::string& error) -> std::optional<PictureBounds> {
+    SvgExtentReader pictures = [&](const std::string& picture, std::string& error) -> std::optional<SvgExtent> {
         if (!picture.ends_with(".svg")) {
             error = "is not an SVG picture";
             return std::nullopt;
@@ -28,7 +28,7 @@ std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, 
             error = "not found";
             return std::nullopt;
         }
-        return ReadSvgBounds(*text, error);
+        return ReadSvgExtent(*text, error);
     };
     return ExpandClipSource(source, pictures, diag);
 }

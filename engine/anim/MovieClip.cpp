@@ -190,31 +190,36 @@ ClipPart MovieClip::FindPart(std::string_view name) {
     return index < 0 ? ClipPart{} : ClipPart(this, index);
 }
 
-ClipPose MovieClip::SamplePose(int part) const {
+MovieClip::Sample MovieClip::CurrentSample() const {
     const ClipAsset& a = *m_Asset;
     int s = m_Clock.Sequence();
-    if (s < 0) return a.Pose(a.sequences[a.defaultSequence].poseRow, part);
+    if (s < 0) return {a.sequences[a.defaultSequence].poseRow, 0};
     const ClipSequence& seq = a.sequences[s];
     double offset = m_Clock.Offset();
     int i = std::clamp(static_cast<int>(std::floor(offset)), 0, seq.Length() - 1);
-    float t = static_cast<float>(std::clamp(offset - i, 0.0, 1.0));
-    int row = seq.poseRow + i;
-    return t > 0 ? LerpPose(a.Pose(row, part), a.Pose(row + 1, part), t) : a.Pose(row, part);
+    return {seq.poseRow + i, static_cast<float>(std::clamp(offset - i, 0.0, 1.0))};
 }
 
-ClipPose MovieClip::PartLocalPose(int part) const {
-    if (!m_Asset || part < 0 || part >= PartCount()) return {};
-    ClipPose pose = SamplePose(part);
+ClipPose MovieClip::PoseAt(const Sample& sample, int part) const {
+    const ClipAsset& a = *m_Asset;
+    ClipPose pose = sample.t > 0 ? LerpPose(a.Pose(sample.row, part), a.Pose(sample.row + 1, part), sample.t)
+                                 : a.Pose(sample.row, part);
     const PartState& state = m_Parts[part];
     if (state.visible >= 0) pose.visible = state.visible != 0;
     if (state.picture >= 0) pose.picture = state.picture;
     return pose;
 }
 
+ClipPose MovieClip::PartLocalPose(int part) const {
+    if (!m_Asset || part < 0 || part >= PartCount()) return {};
+    return PoseAt(CurrentSample(), part);
+}
+
 Affine2 MovieClip::PartClipMatrix(int part) const {
     if (!m_Asset || part < 0 || part >= PartCount()) return {};
-    Affine2 m = PoseMatrix(SamplePose(part));
-    for (int p = m_Asset->parts[part].parent; p >= 0; p = m_Asset->parts[p].parent) m = PoseMatrix(SamplePose(p)) * m;
+    const Sample sample = CurrentSample();
+    Affine2 m = PoseMatrix(PoseAt(sample, part));
+    for (int p = m_Asset->parts[part].parent; p >= 0; p = m_Asset->parts[p].parent) m = PoseMatrix(PoseAt(sample, p)) * m;
     return m;
 }
 
@@ -222,8 +227,9 @@ Affine2 MovieClip::PartWorldMatrix(int part) const { return ClipToWorld() * Part
 
 bool MovieClip::IsPartVisible(int part) const {
     if (!m_Asset || part < 0 || part >= PartCount()) return false;
+    const Sample sample = CurrentSample();
     for (int p = part; p >= 0; p = m_Asset->parts[p].parent)
-        if (!PartLocalPose(p).visible) return false;
+        if (!PoseAt(sample, p).visible) return false;
     return true;
 }
 
@@ -295,11 +301,12 @@ void MovieClip::Refresh() {
     const ClipAsset& a = *m_Asset;
     const Affine2 root = ClipToWorld();
     const int parts = a.PartCount();
+    const Sample sample = CurrentSample();
     // Parents come before their children, so one pass gives every world matrix, visibility and
     // colour; colour and opacity multiply down the hierarchy like visibility does.
     for (int p = 0; p < parts; ++p) {
         Evaluated& e = m_Scratch[p];
-        e.pose = PartLocalPose(p);
+        e.pose = PoseAt(sample, p);
         int parent = a.parts[p].parent;
         e.world = (parent < 0 ? root : m_Scratch[parent].world) * PoseMatrix(e.pose);
         e.visible = e.pose.visible && (parent < 0 || m_Scratch[parent].visible);
@@ -309,10 +316,7 @@ void MovieClip::Refresh() {
             e.color = {e.color.r * pc.r, e.color.g * pc.g, e.color.b * pc.b, e.color.a * pc.a};
         }
     }
-    int s = m_Clock.Sequence() >= 0 ? m_Clock.Sequence() : a.defaultSequence;
-    const ClipSequence& seq = a.sequences[s];
-    int row = seq.poseRow + std::clamp(static_cast<int>(std::floor(m_Clock.Offset())), 0, seq.Length() - 1);
-    for (uint16_t p : a.DrawOrder(row)) {
+    for (uint16_t p : a.DrawOrder(sample.row)) {
         const Evaluated& e = m_Scratch[p];
         if (!e.visible || e.pose.picture < 0) continue;
         DrawPiece piece;

@@ -149,7 +149,13 @@ private:
     bool CheckEventFrame(int frame) const;
     void Bind();
     int Sequence(std::string_view name, const char* use) const;
-    ClipPose SamplePose(int part) const;
+    // Where the playhead stands: a baked row and the fraction of the way to the next.
+    struct Sample {
+        int row = 0;
+        float t = 0;
+    };
+    Sample CurrentSample() const;
+    ClipPose PoseAt(const Sample& sample, int part) const;
 
     struct PartState {
         int8_t visible = -1;   // -1 follows the keys, 0 hidden, 1 shown

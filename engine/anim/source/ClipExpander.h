@@ -6,15 +6,15 @@
 
 #include "engine/anim/ClipAsset.h"
 #include "engine/anim/source/ClipSource.h"
-#include "engine/anim/source/PictureBounds.h"
+#include "engine/anim/source/SvgExtent.h"
 
 namespace vorn {
 
 // Bounds of a picture file (path relative to content/); nothing, with `error` set, when the
 // picture cannot be read.
-using PictureBoundsReader = std::function<std::optional<PictureBounds>(const std::string& path, std::string& error)>;
+using SvgExtentReader = std::function<std::optional<SvgExtent>(const std::string& path, std::string& error)>;
 
-std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const PictureBoundsReader& pictures,
+std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const SvgExtentReader& pictures,
                                             ClipDiagnostics& diag);
 
 }  // namespace vorn

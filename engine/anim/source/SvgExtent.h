@@ -9,11 +9,11 @@
 
 namespace vorn {
 
-struct PictureBounds {
+struct SvgExtent {
     Vec2 min{}, max{};
 };
 
 // Nothing, with `error` set, when the text has no usable viewBox.
-std::optional<PictureBounds> ReadSvgBounds(std::string_view svg, std::string& error);
+std::optional<SvgExtent> ReadSvgExtent(std::string_view svg, std::string& error);
 
 }  // namespace vorn

@@ -1,11 +1,11 @@
-#include "engine/anim/source/PictureBounds.h"
+#include "engine/anim/source/SvgExtent.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace vorn {
 
-std::optional<PictureBounds> ReadSvgBounds(std::string_view svg, std::string& error) {
+std::optional<SvgExtent> ReadSvgExtent(std::string_view svg, std::string& error) {
     size_t at = svg.find("viewBox");
     if (at == std::string_view::npos) {
         error = "has no viewBox";
@@ -40,7 +40,7 @@ std::optional<PictureBounds> ReadSvgBounds(std::string_view svg, std::string& er
         return std::nullopt;
     }
     // SVG y grows downwards; world y grows upwards.
-    PictureBounds b;
+    SvgExtent b;
     b.min = {v[0] / 100.0f, -(v[1] + v[3]) / 100.0f};
     b.max = {(v[0] + v[2]) / 100.0f, -v[1] / 100.0f};
     return b;
