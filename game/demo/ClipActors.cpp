@@ -83,6 +83,23 @@ void ClipWalker::Respawn() {
     m_LastFootX = m_Foot.LocalPosition().x;
 }
 
+void ClipReplay::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v.Field("pause", pause);
+}
+
+void ClipReplay::Start() { m_Clip = GetComponent<MovieClip>(); }
+
+void ClipReplay::Update() {
+    MovieClip* clip = m_Clip;
+    if (!clip || clip->IsPlaying()) return;
+    m_Waited += Time::DeltaTime();
+    if (m_Waited < pause) return;
+    m_Waited = 0;
+    clip->Play(clip->CurrentSequence());
+}
+
+VORN_REGISTER_COMPONENT_PLAIN(ClipReplay, "Demo::ClipReplay");
 VORN_REGISTER_COMPONENT(ClipShooter, "Demo::ClipShooter", [](TypeBuilder<ClipShooter>& t) {
     t.Method("Detect", &ClipShooter::Detect);
     t.Method("Fire", &ClipShooter::Fire);

@@ -1,7 +1,7 @@
 #pragma once
 // Engine demo: the example clips in action. A shooter plays "Idle" and "Shoot" by turns through
 // the frame events of its clip; a walker walks by its clip's foot marker, eats at `stopX`, dies
-// after `bites` bites and comes back at `restartX`.
+// after `bites` bites and comes back at `restartX`; a replay restarts sequences that end.
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Core.h"
 
@@ -39,6 +39,21 @@ private:
     ClipPart m_Foot;
     float m_LastFootX = 0;
     int m_Bitten = 0;
+};
+
+// Plays the clip's sequence again `pause` seconds after a sequence that plays once has ended, so
+// a showcase keeps every sequence moving.
+class ClipReplay : public Component {
+    VORN_COMPONENT(ClipReplay, Component)
+public:
+    float pause = 1;
+    void VisitFields(FieldVisitor& v) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    MovieClip* m_Clip = nullptr;
+    float m_Waited = 0;
 };
 
 }  // namespace vorn::demo
