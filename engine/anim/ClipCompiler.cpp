@@ -2,6 +2,7 @@
 
 #include "engine/anim/source/ClipExpander.h"
 #include "engine/anim/source/ClipSourceReader.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
@@ -18,7 +19,7 @@ std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, 
                                                        ClipDiagnostics& diag) {
     ClipSource source;
     if (!ReadClipSource(path, read, source, diag)) return nullptr;
-    SvgExtentReader pictures = [&](const std::string& picture, std::string& error) -> std::optional<SvgExtent> {
+    PictureExtentReader pictures = [&](const std::string& picture, std::string& error) -> std::optional<PictureExtent> {
         if (!picture.ends_with(".svg")) {
             error = "is not an SVG picture";
             return std::nullopt;
@@ -28,7 +29,10 @@ std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, 
             error = "not found";
             return std::nullopt;
         }
-        return ReadSvgExtent(*text, error);
+        auto loaded = Picture::FromSvg(picture, *text, error);
+        if (!loaded) return std::nullopt;
+        const PictureBounds& b = loaded->Bounds();
+        return PictureExtent{{b.left, b.bottom}, {b.right, b.top}};
     };
     return ExpandClipSource(source, pictures, diag);
 }

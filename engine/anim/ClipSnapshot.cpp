@@ -5,6 +5,8 @@
 
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/PictureDraw.h"
 
 namespace vorn {
 
@@ -50,12 +52,15 @@ Object* Snapshot(MovieClip& clip, int root, const SnapshotOptions& options) {
     object->GetTransform().SetPosition(Vec3(origin, 0));
     object->GetTransform().SetLocalScale({scale.x, scale.y, 1});
     auto* snapshot = object->AddComponent<ClipSnapshot>();
-    snapshot->sortingLayer = clip.sortingLayer;
-    snapshot->layerValue = clip.layerValue;
+    snapshot->SetSortingLayerName(clip.SortingLayerName());
+    snapshot->SetSortingOrder(clip.SortingOrder());
+    auto material = clip.ActiveMaterial() ? std::make_shared<Material>(*clip.ActiveMaterial()) : std::make_shared<Material>();
+    material->SetShader(Shader::Sprite);
+    snapshot->SetSharedMaterial(std::move(material));
     std::vector<ClipSnapshot::Piece> pieces;
     pieces.reserve(chosen.size());
     for (const MovieClip::DrawPiece* piece : chosen) pieces.push_back({piece->picture, toLocal * piece->world, piece->color});
-    snapshot->Assign(clip.clip.Shared(), std::move(pieces));
+    snapshot->Assign(clip.clip.Shared(), clip.Pictures(), std::move(pieces));
     return object;
 }
 
@@ -63,13 +68,13 @@ Object* Snapshot(MovieClip& clip, int root, const SnapshotOptions& options) {
 
 void ClipSnapshot::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v.Field("sortingLayer", sortingLayer);
-    v.Field("layerValue", layerValue);
     v.Field("color", color);
 }
 
-void ClipSnapshot::Assign(std::shared_ptr<const ClipAsset> asset, std::vector<Piece> pieces) {
+void ClipSnapshot::Assign(std::shared_ptr<const ClipAsset> asset, std::vector<std::shared_ptr<Picture>> pictures,
+                          std::vector<Piece> pieces) {
     m_Asset = std::move(asset);
+    m_Pictures = std::move(pictures);
     m_Pieces = std::move(pieces);
     constexpr float kInf = std::numeric_limits<float>::infinity();
     m_Min = {kInf, kInf};
@@ -77,6 +82,17 @@ void ClipSnapshot::Assign(std::shared_ptr<const ClipAsset> asset, std::vector<Pi
     for (const Piece& p : m_Pieces)
         if (m_Asset && p.picture >= 0) Extend(m_Min, m_Max, p.local, m_Asset->pictures[p.picture]);
     if (m_Pieces.empty()) m_Min = m_Max = {};
+}
+
+void ClipSnapshot::Draw(DrawContext& context) {
+    const Affine2 toWorld = GetTransform().LocalToWorld();
+    const Material* material = ActiveMaterial();
+    for (const Piece& p : m_Pieces) {
+        Picture* picture = static_cast<size_t>(p.picture) < m_Pictures.size() ? m_Pictures[p.picture].get() : nullptr;
+        if (!picture) continue;
+        Color c{p.color.r * color.r, p.color.g * color.g, p.color.b * color.b, p.color.a * color.a};
+        DrawPicture(context, *picture, toWorld * p.local, c, material);
+    }
 }
 
 Object* SnapshotPart(MovieClip& clip, int part, const SnapshotOptions& options) {

@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "engine/anim/ClipAsset.h"
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace vorn {
 
 class MovieClip;
 class Object;
+class Picture;
 
-class ClipSnapshot : public Component {
-    VORN_COMPONENT(ClipSnapshot, Component)
+// It draws in the clip's sorting layer and order, with its own copy of the clip's material that
+// reads the colour's fourth channel as opacity, so a dropped limb can fade without flashing.
+class ClipSnapshot : public Renderer {
+    VORN_COMPONENT(ClipSnapshot, Renderer)
 public:
     struct Piece {
         int picture = -1;
@@ -25,8 +28,6 @@ public:
         Color color;
     };
 
-    std::string sortingLayer = "Normal";
-    int layerValue = 0;
     Color color{1, 1, 1, 1};  // multiplies every piece; fade it out by its fourth channel
 
     const ClipAsset* Asset() const { return m_Asset.get(); }
@@ -36,10 +37,13 @@ public:
     Vec2 BoundsMax() const { return m_Max; }
 
     void VisitFields(FieldVisitor& v) override;
-    void Assign(std::shared_ptr<const ClipAsset> asset, std::vector<Piece> pieces);
+    void Assign(std::shared_ptr<const ClipAsset> asset, std::vector<std::shared_ptr<Picture>> pictures,
+                std::vector<Piece> pieces);
+    void Draw(DrawContext& context) override;
 
 private:
     std::shared_ptr<const ClipAsset> m_Asset;
+    std::vector<std::shared_ptr<Picture>> m_Pictures;
     std::vector<Piece> m_Pieces;
     Vec2 m_Min{}, m_Max{};
 };

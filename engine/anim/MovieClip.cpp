@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/PictureDraw.h"
 
 namespace vorn {
 
@@ -17,8 +19,6 @@ void MovieClip::VisitFields(FieldVisitor& v) {
     v.Field("playOnAwake", playOnAwake);
     v.Field("speed", speed);
     v.Field("color", color);
-    v.Field("sortingLayer", sortingLayer);
-    v.Field("layerValue", layerValue);
     v.Field("offset", offset);
     v.Field("unscaledTime", unscaledTime);
 }
@@ -29,11 +29,13 @@ void MovieClip::Awake() {
 }
 
 void MovieClip::OnEnable() {
+    Super::OnEnable();
     if (m_Module) m_Module->Register(*this);
 }
 
 void MovieClip::OnDisable() {
     if (m_Module) m_Module->Unregister(*this);
+    Super::OnDisable();
 }
 
 void MovieClip::SetAsset(std::shared_ptr<const ClipAsset> asset) {
@@ -50,6 +52,10 @@ void MovieClip::Bind() {
     m_Scratch.assign(parts, Evaluated{});
     m_Pieces.clear();
     m_Pieces.reserve(parts);
+    m_PartMaterials.clear();
+    m_Pictures.clear();
+    if (m_Asset)
+        for (const ClipPicture& p : m_Asset->pictures) m_Pictures.push_back(p.path.empty() ? nullptr : LoadPicture(p.path));
     if (!m_Asset || !playOnAwake) return;
     int first = sequence.empty() ? m_Asset->defaultSequence : Sequence(sequence, "play on wake");
     if (first < 0) first = m_Asset->defaultSequence;
@@ -169,10 +175,6 @@ bool MovieClip::CheckEventFrame(int frame) const {
     Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "': frame event at " + std::to_string(frame) +
               ", which is in no sequence, would never fire");
     return false;
-}
-
-void MovieClip::SetSortingLayer(std::string_view layer) {
-    if (sortingLayer != layer) sortingLayer.assign(layer);
 }
 
 Affine2 MovieClip::ClipToWorld() const {
@@ -325,6 +327,48 @@ void MovieClip::Refresh() {
         piece.world = e.world * Affine2::TRS(a.parts[p].pivot, 0, {1, 1});
         piece.color = {e.color.r * color.r, e.color.g * color.g, e.color.b * color.b, e.color.a};
         m_Pieces.push_back(piece);
+    }
+}
+
+Material& MovieClip::PartMaterial(int part) {
+    static Material s_Unused;
+    if (part < 0 || part >= PartCount()) return s_Unused;
+    if (m_PartMaterials.size() < static_cast<size_t>(PartCount())) m_PartMaterials.resize(PartCount());
+    auto& slot = m_PartMaterials[part];
+    if (!slot) {
+        const Material* shared = ActiveMaterial();
+        slot = shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
+    }
+    return *slot;
+}
+
+const Material* MovieClip::PartMaterialOrNull(int part) const {
+    if (part < 0 || static_cast<size_t>(part) >= m_PartMaterials.size()) return nullptr;
+    return m_PartMaterials[part].get();
+}
+
+void MovieClip::Draw(DrawContext& context) {
+    Refresh();
+    const Material* clipMaterial = ActiveMaterial();
+    for (const DrawPiece& piece : m_Pieces) {
+        Picture* picture = static_cast<size_t>(piece.picture) < m_Pictures.size() ? m_Pictures[piece.picture].get() : nullptr;
+        if (!picture) continue;
+        const Material* material = PartMaterialOrNull(piece.part);
+        if (!material) material = clipMaterial;
+        Color c = piece.color;
+        if (material && material->GetShader() == Shader::Creature) {
+            if (c.a < 1) {
+                // Opacity wins over the flash for a part that is fading out.
+                m_FadeMaterial = *material;
+                m_FadeMaterial.SetShader(Shader::Sprite);
+                material = &m_FadeMaterial;
+            } else {
+                c.a = color.a;
+            }
+        } else {
+            c.a *= color.a;
+        }
+        DrawPicture(context, *picture, piece.world, c, material);
     }
 }
 

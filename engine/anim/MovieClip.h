@@ -1,7 +1,8 @@
 #pragma once
 // The movie clip player on an object: plays the named sequences of a clip asset, fires frame
-// events, and draws the parts in the clip's sorting layer and layer value, tinted by its colour.
-// Frame numbers are absolute along the asset's timeline.
+// events, and draws the parts as textured quads in the clip's sorting layer and order (its
+// "layer value"), part after part in the clip's own order, tinted by its colour. Frame numbers
+// are absolute along the asset's timeline.
 //
 // Requesting a state records its name and starts the sequence of that name unless it is already
 // playing, so code may request its state every frame. The speed multiplies every frame rate (0
@@ -15,24 +16,25 @@
 #include "engine/anim/ClipAssetRef.h"
 #include "engine/anim/ClipPart.h"
 #include "engine/anim/FrameEvents.h"
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace vorn {
 
 class ClipModule;
+class Picture;
 
-class MovieClip : public Component, private ClipClock::Listener {
-    VORN_COMPONENT(MovieClip, Component)
+class MovieClip : public Renderer, private ClipClock::Listener {
+    VORN_COMPONENT(MovieClip, Renderer)
 public:
     // --- designer fields ---
     ClipAssetRef clip;
     std::string sequence;  // played on wake; the asset's default when empty
     bool playOnAwake = true;
     float speed = 1;
-    Color color{1, 1, 1, 1};  // tint; the creature material reads the fourth channel as flash
-    std::string sortingLayer = "Normal";
-    int layerValue = 0;    // the clip's order in its sorting layer
-    Vec2 offset{};         // drawing offset in the clip's own space (mirrors with the object)
+    // Tint. With the creature material the fourth channel is the hit-flash strength and parts
+    // keep their own opacity; otherwise it is opacity too.
+    Color color{1, 1, 1, 1};
+    Vec2 offset{};  // drawing offset in the clip's own space (mirrors with the object)
     bool unscaledTime = false;
 
     void VisitFields(FieldVisitor& v) override;
@@ -101,8 +103,9 @@ public:
     // --- drawing ---
     void SetTint(Color c) { color = c; }
     Color Tint() const { return color; }
-    void SetSortingLayer(std::string_view layer);
-    void SetLayerValue(int value) { layerValue = value; }
+    // The clip's order in its sorting layer; worn items copy their wearer's.
+    int LayerValue() const { return SortingOrder(); }
+    void SetLayerValue(int value) { SetSortingOrder(value); }
     void SetOffset(Vec2 o) { offset = o; }
     Vec2 Offset() const { return offset; }
     // Rebuilds what drawing and snapshots read (world matrices, pictures, order) from the current
@@ -131,6 +134,12 @@ public:
     void AttachToPart(Object& object, int part, bool keepOffset = true, bool followRotation = false);
     void Detach(const Object& object);
 
+    // The part's own copy of the clip's material, made on first use (a pult's ammunition).
+    Material& PartMaterial(int part);
+    const Material* PartMaterialOrNull(int part) const;
+
+    void Draw(DrawContext& context) override;
+
     // One drawn piece of the current look, in world space, back to front.
     struct DrawPiece {
         int part = -1;
@@ -139,6 +148,8 @@ public:
         Color color;    // part colour times tint; the tint's fourth channel stays separate
     };
     const std::vector<DrawPiece>& DrawPieces() const { return m_Pieces; }
+    // The asset's pictures, by index, as loaded for drawing.
+    const std::vector<std::shared_ptr<Picture>>& Pictures() const { return m_Pictures; }
 
 private:
     friend class ClipModule;
@@ -182,6 +193,11 @@ private:
         bool visible = false;
     };
     std::vector<Evaluated> m_Scratch;  // per part, reused by Refresh
+    std::vector<std::shared_ptr<Picture>> m_Pictures;  // per asset picture, loaded on bind
+    std::vector<std::shared_ptr<Material>> m_PartMaterials;
+    // Parts fading under the creature material are drawn with this copy of it that reads the
+    // fourth channel as opacity, since that material spends it on the flash.
+    Material m_FadeMaterial;
     size_t m_RegistryIndex = SIZE_MAX;
     ClipModule* m_Module = nullptr;
     mutable std::string m_LastWarned;

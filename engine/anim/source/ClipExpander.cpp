@@ -148,7 +148,7 @@ struct Accumulator {
 
 class Expander {
 public:
-    Expander(const ClipSource& source, const SvgExtentReader& pictures, ClipDiagnostics& diag)
+    Expander(const ClipSource& source, const PictureExtentReader& pictures, ClipDiagnostics& diag)
         : m_Source(source), m_Pictures(pictures), m_Diag(diag) {}
 
     std::shared_ptr<ClipAsset> Run() {
@@ -539,7 +539,7 @@ private:
     }
 
     const ClipSource& m_Source;
-    const SvgExtentReader& m_Pictures;
+    const PictureExtentReader& m_Pictures;
     ClipDiagnostics& m_Diag;
     std::shared_ptr<ClipAsset> m_Asset;
     std::vector<ClipPose> m_Rest;
@@ -547,7 +547,7 @@ private:
 
 }  // namespace
 
-std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const SvgExtentReader& pictures,
+std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const PictureExtentReader& pictures,
                                             ClipDiagnostics& diag) {
     return Expander(source, pictures, diag).Run();
 }

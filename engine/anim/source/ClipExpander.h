@@ -6,15 +6,18 @@
 
 #include "engine/anim/ClipAsset.h"
 #include "engine/anim/source/ClipSource.h"
-#include "engine/anim/source/SvgExtent.h"
 
 namespace vorn {
 
-// Bounds of a picture file (path relative to content/); nothing, with `error` set, when the
+// Extent of a picture around its pivot, in world units.
+struct PictureExtent {
+    Vec2 min{}, max{};
+};
+// The extent of a picture file (path relative to content/); nothing, with `error` set, when the
 // picture cannot be read.
-using SvgExtentReader = std::function<std::optional<SvgExtent>(const std::string& path, std::string& error)>;
+using PictureExtentReader = std::function<std::optional<PictureExtent>(const std::string& path, std::string& error)>;
 
-std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const SvgExtentReader& pictures,
+std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const PictureExtentReader& pictures,
                                             ClipDiagnostics& diag);
 
 }  // namespace vorn
