@@ -1,108 +1,192 @@
-// 500 walking clips of the example zombie (13 parts each) against the same work done bare, in
-// one run: the ratio is the figure to watch.
-//   BM_ClipsAdvance      one frame of the runtime: every clip advances and fires its events
-//   BM_ClipsEvaluate     the same, then every clip's world matrices and draw pieces
-//   BM_BarePoses         the minimum: blend two baked poses and multiply the matrices, per part
+// 500 walking and eating zombie clips of 16 parts (15 drawn) against the same work done bare, in
+// the same run on the same offscreen software renderer:
+//   BM_ClipsFrame              one frame: every clip advances (firing its events) and draws
+//   BM_BareQuads               the quads of one such frame through plain SDL_RenderGeometry
+//   BM_ClipsFrameWithoutPixels the engine's own share, drawing into the null backend
+//   BM_ClipsAdvance            advancing alone
+// The ratio of the first two is the figure.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/anim/ClipCompiler.h"
 #include "engine/anim/ClipModule.h"
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Core.h"
-#include "engine/scene/AssetCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SdlRenderBackend.h"
 
 namespace {
 
 constexpr int kClips = 500;
-constexpr const char* kClip = "clips/zombie_cone.clip.json";
+
+// The cone zombie with three more parts, for 16 in all.
+constexpr const char* kBenchClip = R"({
+    "extends": "clips/zombie_cone.clip.json",
+    "parts": [
+        {"name": "Patch", "parent": "Body", "picture": "arm_upper", "at": [0.1, 0.3], "rot": 90, "order": 4},
+        {"name": "Shoulder", "parent": "Body", "picture": "jaw", "at": [-0.1, 0.6], "order": 9},
+        {"name": "Tail", "parent": "Body", "picture": "arm_lower", "at": [0.25, 0.1], "rot": 30, "order": 2}
+    ]
+})";
+
+std::shared_ptr<const vorn::ClipAsset> BenchAsset() {
+    vorn::ClipDiagnostics diag;
+    auto asset = vorn::ClipCompiler::Compile(
+        "bench/zombie16.clip.json",
+        [](const std::string& path) -> std::optional<std::string> {
+            if (path == "bench/zombie16.clip.json") return std::string(kBenchClip);
+            return vorn::ClipCompiler::ReadContentFile(path);
+        },
+        diag);
+    for (auto& e : diag.errors) std::fprintf(stderr, "%s\n", e.c_str());
+    return asset;
+}
 
 struct Counter : vorn::Component {
     int bites = 0;
     void Bite() { ++bites; }
 };
 
-struct Scene {
+struct ClipScene {
     vorn::Runtime runtime;
+    vorn::RenderModule* render = nullptr;
     std::vector<vorn::MovieClip*> clips;
     Counter* counter = nullptr;
-    Scene() {
+
+    explicit ClipScene(bool pixels) {
         runtime.CreateScene("Bench");
-        vorn::Object* c = vorn::Object::Create("Counter");
-        counter = c->AddComponent<Counter>();
+        render = &runtime.AddModule<vorn::RenderModule>();
+        if (pixels) {
+            std::string error;
+            if (!render->OpenOffscreen({1920, 1080}, error)) std::fprintf(stderr, "%s\n", error.c_str());
+        }
+        vorn::Object::Create("Camera")->AddComponent<vorn::Camera>();
+        counter = vorn::Object::Create("Counter")->AddComponent<Counter>();
+        auto asset = BenchAsset();
+        const char* layers[] = {"Row0-Zombie", "Row1-Zombie", "Row2-Zombie", "Row3-Zombie", "Row4-Zombie"};
         for (int i = 0; i < kClips; ++i) {
             vorn::Object* o = vorn::Object::Create("Zombie");
-            o->GetTransform().SetPosition(vorn::Vec3(static_cast<float>(i % 25) - 12, static_cast<float>(i / 25) - 10));
+            o->GetTransform().SetPosition(vorn::Vec3(-10 + 0.8f * static_cast<float>(i % 25), 4.5f - 0.55f * static_cast<float>(i / 25)));
             auto* clip = o->AddComponent<vorn::MovieClip>();
-            clip->clip.SetPath(kClip);
-            clip->SetAsset(clip->clip.Shared());
-            clip->Play(i % 2 ? "Walk" : "Eat");
+            clip->SetAsset(asset);
+            clip->SetSortingLayerName(layers[i % 5]);
+            clip->SetLayerValue(i);
+            clip->Play(i % 3 ? "Walk" : "Eat");
             for (int frame : clip->NamedFrames("eat")) clip->AddFrameEvent(frame, *counter, &Counter::Bite);
-            // Spread the playheads so frames are crossed on different updates.
-            for (int k = 0; k < i % 17; ++k) clip->CopyClock(*clip);
             clips.push_back(clip);
         }
-        runtime.Step(vorn::Time::kFixedStep);
+        for (int i = 0; i < 17; ++i) runtime.Step(vorn::Time::kFixedStep);  // rasterise, spread the playheads
+    }
+    size_t Quads() const {
+        size_t n = 0;
+        for (auto* c : clips) n += c->DrawPieces().size();
+        return n;
     }
 };
 
+void BM_ClipsFrame(benchmark::State& state) {
+    ClipScene scene(true);
+    for (auto _ : state) scene.runtime.Step(vorn::Time::kFixedStep);  // advance, events, draw, present
+    state.counters["quads"] = static_cast<double>(scene.render->LastFrame().quads);
+    state.counters["batches"] = scene.render->LastFrame().batches;
+}
+BENCHMARK(BM_ClipsFrame)->Unit(benchmark::kMillisecond);
+
+// The quads of one frame, with the same textures and order, one SDL_RenderGeometry call each.
+void BM_BareQuads(benchmark::State& state) {
+    ClipScene scene(true);
+    auto& backend = static_cast<vorn::SdlRenderBackend&>(scene.render->Backend());
+    SDL_Renderer* renderer = backend.Native();
+    vorn::CameraView view = scene.render->MainView();
+    float ppu = view.PixelsPerUnit();
+    const auto& pictures = scene.clips[0]->Pictures();
+    std::vector<SDL_Texture*> textures;
+    for (auto& p : pictures)
+        textures.push_back(p ? SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(p->Pixels(ppu))) : nullptr);
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Vertex vertices[4];
+    };
+    std::vector<std::pair<std::pair<int, int>, std::vector<Quad>>> byClip;
+    for (vorn::MovieClip* clip : scene.clips) {
+        clip->Refresh();
+        std::vector<Quad> quads;
+        for (const auto& piece : clip->DrawPieces()) {
+            const vorn::PictureBounds& b = pictures[piece.picture]->Bounds();
+            vorn::Vec2 corners[4] = {{b.left, b.bottom}, {b.right, b.bottom}, {b.right, b.top}, {b.left, b.top}};
+            SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            Quad q{textures[piece.picture], {}};
+            for (int i = 0; i < 4; ++i) {
+                vorn::Vec2 s = view.WorldToScreen(piece.world.Apply(corners[i]));
+                q.vertices[i] = {{s.x, s.y}, {255, 255, 255, 255}, uv[i]};
+            }
+            quads.push_back(q);
+        }
+        byClip.push_back({{clip->SortingLayerIndex(), clip->LayerValue()}, std::move(quads)});
+    }
+    std::stable_sort(byClip.begin(), byClip.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (auto& [key, quads] : byClip)
+            for (auto& q : quads) SDL_RenderGeometry(renderer, q.texture, q.vertices, 4, indices, 6);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["quads"] = static_cast<double>(scene.Quads());
+    for (SDL_Texture* t : textures)
+        if (t) SDL_DestroyTexture(t);
+}
+BENCHMARK(BM_BareQuads)->Unit(benchmark::kMillisecond);
+
+void BM_ClipsFrameWithoutPixels(benchmark::State& state) {
+    ClipScene scene(false);
+    for (auto _ : state) scene.runtime.Step(vorn::Time::kFixedStep);
+    state.counters["quads"] = static_cast<double>(scene.render->LastFrame().quads);
+}
+BENCHMARK(BM_ClipsFrameWithoutPixels)->Unit(benchmark::kMicrosecond);
+
 void BM_ClipsAdvance(benchmark::State& state) {
-    Scene scene;
+    ClipScene scene(false);
+    scene.render->SetDrawEveryFrame(false);
     for (auto _ : state) scene.runtime.Step(vorn::Time::kFixedStep);
     benchmark::DoNotOptimize(scene.counter->bites);
-    state.counters["per_clip_ns"] = benchmark::Counter(static_cast<double>(state.iterations()) * kClips,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ClipsAdvance)->Unit(benchmark::kMicrosecond);
 
-void BM_ClipsEvaluate(benchmark::State& state) {
-    Scene scene;
-    size_t pieces = 0;
-    for (auto _ : state) {
-        scene.runtime.Step(vorn::Time::kFixedStep);
-        for (vorn::MovieClip* clip : scene.clips) {
-            clip->Refresh();
-            pieces += clip->DrawPieces().size();
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            std::string name = run.benchmark_name();
+            if (name == "BM_ClipsFrame") m_Clips = run.GetAdjustedRealTime();
+            if (name == "BM_BareQuads") m_Bare = run.GetAdjustedRealTime();
         }
     }
-    benchmark::DoNotOptimize(pieces);
-    state.counters["per_clip_ns"] = benchmark::Counter(static_cast<double>(state.iterations()) * kClips,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_ClipsEvaluate)->Unit(benchmark::kMicrosecond);
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (m_Clips > 0 && m_Bare > 0) std::printf("clips frame / bare SDL_RenderGeometry: %.2f\n", m_Clips / m_Bare);
+    }
 
-void BM_BarePoses(benchmark::State& state) {
-    Scene scene;  // for the same baked poses
-    const vorn::ClipAsset& asset = *scene.clips[0]->Asset();
-    const vorn::ClipSequence& walk = asset.sequences[asset.FindSequence("Walk")];
-    const int parts = asset.PartCount();
-    std::vector<vorn::Affine2> world(static_cast<size_t>(parts) * kClips);
-    std::vector<double> offset(kClips);
-    for (int i = 0; i < kClips; ++i) offset[static_cast<size_t>(i)] = i % 17;
-    const double step = walk.fps / 60.0;
-    for (auto _ : state) {
-        for (int c = 0; c < kClips; ++c) {
-            double& o = offset[static_cast<size_t>(c)];
-            o = std::fmod(o + step, walk.Length());
-            int row = walk.poseRow + static_cast<int>(o);
-            float t = static_cast<float>(o - std::floor(o));
-            vorn::Affine2 root = vorn::Affine2::TRS({static_cast<float>(c % 25), 0}, 0, {1, 1});
-            vorn::Affine2* out = &world[static_cast<size_t>(c) * parts];
-            for (int p = 0; p < parts; ++p) {
-                vorn::ClipPose pose = vorn::LerpPose(asset.Pose(row, p), asset.Pose(row + 1, p), t);
-                int parent = asset.parts[p].parent;
-                out[p] = (parent < 0 ? root : out[parent]) * vorn::PoseMatrix(pose);
-            }
-        }
-        benchmark::ClobberMemory();
-    }
-    state.counters["per_clip_ns"] = benchmark::Counter(static_cast<double>(state.iterations()) * kClips,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_BarePoses)->Unit(benchmark::kMicrosecond);
+private:
+    double m_Clips = 0, m_Bare = 0;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

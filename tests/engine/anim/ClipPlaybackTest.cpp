@@ -125,6 +125,21 @@ TEST_F(ClipPlaybackTest, PlayingInStepWithAnotherClip) {
     EXPECT_EQ(head->CurrentSequence(), "Head-Idle") << "copying the clock keeps the sequence";
 }
 
+TEST_F(ClipPlaybackTest, CopiesPlayTheirOwnClock) {
+    clip->speed = 2;
+    clip->sequence = "Eat";
+    Frames(30);
+    Object* copy = Instantiate(clip->Owner());
+    auto* twin = copy->GetComponent<MovieClip>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->Asset(), clip->Asset()) << "a code-given asset travels with the copy";
+    EXPECT_EQ(twin->CurrentSequence(), "Eat") << "the copy starts from its designer fields";
+    EXPECT_EQ(twin->CurrentFrame(), 20);
+    Frames(6);
+    EXPECT_EQ(twin->CurrentFrame(), 22) << "at its own speed of 2";
+    EXPECT_EQ(clip->CurrentSequence(), "Walk");
+}
+
 TEST_F(ClipPlaybackTest, InterpolatesPosesBetweenFrames) {
     Frames(9);  // 1.5 frames into Walk
     ClipPose root = clip->PartLocalPose(0);
