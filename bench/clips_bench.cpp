@@ -73,7 +73,8 @@ struct ClipScene {
         const char* layers[] = {"Row0-Zombie", "Row1-Zombie", "Row2-Zombie", "Row3-Zombie", "Row4-Zombie"};
         for (int i = 0; i < kClips; ++i) {
             vorn::Object* o = vorn::Object::Create("Zombie");
-            o->GetTransform().SetPosition(vorn::Vec3(-10 + 0.8f * static_cast<float>(i % 25), 4.5f - 0.55f * static_cast<float>(i / 25)));
+            o->GetTransform().SetPosition(vorn::Vec3(-10 + 0.8f * static_cast<float>(i % 25),
+                                                     4.5f - 0.55f * static_cast<float>(i / 25)));
             auto* clip = o->AddComponent<vorn::MovieClip>();
             clip->SetAsset(asset);
             clip->SetSortingLayerName(layers[i % 5]);
@@ -109,7 +110,8 @@ void BM_BareQuads(benchmark::State& state) {
     const auto& pictures = scene.clips[0]->Pictures();
     std::vector<SDL_Texture*> textures;
     for (auto& p : pictures)
-        textures.push_back(p ? SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(p->Pixels(ppu))) : nullptr);
+        textures.push_back(
+            p ? SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(p->Pixels(ppu))) : nullptr);
     struct Quad {
         SDL_Texture* texture;
         SDL_Vertex vertices[4];
@@ -120,7 +122,8 @@ void BM_BareQuads(benchmark::State& state) {
         std::vector<Quad> quads;
         for (const auto& piece : clip->DrawPieces()) {
             const vorn::PictureBounds& b = pictures[piece.picture]->Bounds();
-            vorn::Vec2 corners[4] = {{b.left, b.bottom}, {b.right, b.bottom}, {b.right, b.top}, {b.left, b.top}};
+            vorn::Vec2 corners[4] = {
+                {b.left, b.bottom}, {b.right, b.bottom}, {b.right, b.top}, {b.left, b.top}};
             SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
             Quad q{textures[piece.picture], {}};
             for (int i = 0; i < 4; ++i) {
@@ -174,7 +177,8 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_Clips > 0 && m_Bare > 0) std::printf("clips frame / bare SDL_RenderGeometry: %.2f\n", m_Clips / m_Bare);
+        if (m_Clips > 0 && m_Bare > 0)
+            std::printf("clips frame / bare SDL_RenderGeometry: %.2f\n", m_Clips / m_Bare);
     }
 
 private:

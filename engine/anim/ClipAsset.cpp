@@ -13,7 +13,9 @@ ClipPose LerpPose(const ClipPose& a, const ClipPose& b, float t) {
     return p;
 }
 
-Affine2 PoseMatrix(const ClipPose& pose) { return Affine2::TRS(pose.position, pose.rotation, pose.scale); }
+Affine2 PoseMatrix(const ClipPose& pose) {
+    return Affine2::TRS(pose.position, pose.rotation, pose.scale);
+}
 
 int ClipAsset::FindPart(std::string_view name) const {
     for (size_t i = 0; i < parts.size(); ++i)
@@ -52,7 +54,8 @@ void ClipAsset::BuildDrawOrder() {
     for (int row = 0; row < rows; ++row) {
         uint16_t* out = drawOrder.data() + static_cast<size_t>(row) * n;
         for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint16_t>(i);
-        std::stable_sort(out, out + n, [&](uint16_t x, uint16_t y) { return Pose(row, x).order < Pose(row, y).order; });
+        std::stable_sort(out, out + n,
+                         [&](uint16_t x, uint16_t y) { return Pose(row, x).order < Pose(row, y).order; });
     }
 }
 

@@ -66,8 +66,8 @@ struct ClipAsset {
     std::vector<ClipPicture> pictures;
     std::vector<ClipSequence> sequences;
     std::vector<ClipMarker> markers;
-    std::vector<ClipPose> poses;          // row-major: row × parts.size()
-    std::vector<uint16_t> drawOrder;      // per row, part indices from back to front
+    std::vector<ClipPose> poses;      // row-major: row × parts.size()
+    std::vector<uint16_t> drawOrder;  // per row, part indices from back to front
 
     int PartCount() const { return static_cast<int>(parts.size()); }
     int FindPart(std::string_view name) const;
@@ -77,7 +77,9 @@ struct ClipAsset {
     // The sequence whose range holds the frame, or -1 in a gap of the timeline.
     int SequenceAt(int frame) const;
 
-    const ClipPose& Pose(int row, int part) const { return poses[static_cast<size_t>(row) * parts.size() + part]; }
+    const ClipPose& Pose(int row, int part) const {
+        return poses[static_cast<size_t>(row) * parts.size() + part];
+    }
     std::span<const uint16_t> DrawOrder(int row) const {
         return {drawOrder.data() + static_cast<size_t>(row) * parts.size(), parts.size()};
     }

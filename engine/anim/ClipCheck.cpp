@@ -5,7 +5,9 @@
 namespace vorn {
 
 namespace {
-std::string Range(const ClipSequence& s) { return std::to_string(s.first) + "-" + std::to_string(s.last); }
+std::string Range(const ClipSequence& s) {
+    return std::to_string(s.first) + "-" + std::to_string(s.last);
+}
 }  // namespace
 
 ClipCheck::ClipCheck(const ClipAsset& asset, ContentFault place, ContentFaults& faults)
@@ -34,7 +36,8 @@ ClipCheck& ClipCheck::FrameIn(int frame, std::string_view sequence, std::string_
     return *this;
 }
 
-ClipCheck& ClipCheck::FramesIn(std::span<const int> frames, std::string_view sequence, std::string_view field) {
+ClipCheck& ClipCheck::FramesIn(std::span<const int> frames, std::string_view sequence,
+                               std::string_view field) {
     if (frames.empty()) return *this;
     if (m_Asset.FindSequence(sequence) < 0) return Sequence(sequence, field);
     for (int f : frames) FrameIn(f, sequence, field);
@@ -47,7 +50,8 @@ ClipCheck& ClipCheck::Frame(int frame, std::string_view field) {
 }
 
 ClipCheck& ClipCheck::Picture(std::string_view name, std::string_view field) {
-    if (m_Asset.FindPicture(name) < 0) Fault(field, "no picture (region) is named '" + std::string(name) + "'");
+    if (m_Asset.FindPicture(name) < 0)
+        Fault(field, "no picture (region) is named '" + std::string(name) + "'");
     return *this;
 }
 

@@ -57,9 +57,13 @@ float ClipClock::Rate(int sequence) const {
     return m_Rates[sequence] > 0 ? m_Rates[sequence] : m_Asset->sequences[sequence].fps;
 }
 
-int ClipClock::Frame() const { return m_Sequence < 0 ? -1 : static_cast<int>(std::floor(m_Position)); }
+int ClipClock::Frame() const {
+    return m_Sequence < 0 ? -1 : static_cast<int>(std::floor(m_Position));
+}
 
-double ClipClock::Offset() const { return m_Sequence < 0 ? 0 : m_Position - Current().first; }
+double ClipClock::Offset() const {
+    return m_Sequence < 0 ? 0 : m_Position - Current().first;
+}
 
 void ClipClock::SetOffset(double offset) {
     if (m_Sequence < 0) return;

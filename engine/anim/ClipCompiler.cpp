@@ -19,7 +19,8 @@ std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, 
                                                        ClipDiagnostics& diag) {
     ClipSource source;
     if (!ReadClipSource(path, read, source, diag)) return nullptr;
-    PictureExtentReader pictures = [&](const std::string& picture, std::string& error) -> std::optional<PictureExtent> {
+    PictureExtentReader pictures = [&](const std::string& picture,
+                                       std::string& error) -> std::optional<PictureExtent> {
         if (!picture.ends_with(".svg")) {
             error = "is not an SVG picture";
             return std::nullopt;
@@ -38,7 +39,8 @@ std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, 
 }
 
 std::shared_ptr<const ClipAsset> ClipCompiler::Compile(const std::string& path, ClipDiagnostics& diag) {
-    return Compile(path, [](const std::string& p) { return ReadContentFile(p); }, diag);
+    return Compile(
+        path, [](const std::string& p) { return ReadContentFile(p); }, diag);
 }
 
 }  // namespace vorn

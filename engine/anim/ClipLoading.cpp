@@ -14,7 +14,8 @@ namespace {
 std::shared_ptr<void> LoadClip(const AssetLoadRequest& request) {
     ClipDiagnostics diag;
     auto asset = ClipCompiler::Compile(request.path, diag);
-    for (const ClipDiagnostics::Fault& f : diag.faults) request.faults.Add({f.file, "", "", f.place, f.message});
+    for (const ClipDiagnostics::Fault& f : diag.faults)
+        request.faults.Add({f.file, "", "", f.place, f.message});
     if (!diag.Ok()) return nullptr;
     return std::const_pointer_cast<ClipAsset>(asset);
 }

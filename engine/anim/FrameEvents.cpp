@@ -23,7 +23,8 @@ bool FrameEvents::Add(int frame, Component& owner, std::string_view methodName) 
 bool FrameEvents::Insert(Entry e) {
     for (const Entry& x : m_Entries) {
         if (x.dead || x.frame != e.frame || x.owner.Get() != e.owner.Get()) continue;
-        if (e.named ? x.named == e.named : (!x.named && x.thunk == e.thunk && x.method == e.method)) return false;
+        if (e.named ? x.named == e.named : (!x.named && x.thunk == e.thunk && x.method == e.method))
+            return false;
     }
     m_Entries.push_back(std::move(e));
     return true;

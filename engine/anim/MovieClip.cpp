@@ -55,7 +55,8 @@ void MovieClip::Bind() {
     m_PartMaterials.clear();
     m_Pictures.clear();
     if (m_Asset)
-        for (const ClipPicture& p : m_Asset->pictures) m_Pictures.push_back(p.path.empty() ? nullptr : LoadPicture(p.path));
+        for (const ClipPicture& p : m_Asset->pictures)
+            m_Pictures.push_back(p.path.empty() ? nullptr : LoadPicture(p.path));
     if (!m_Asset || !playOnAwake) return;
     int first = sequence.empty() ? m_Asset->defaultSequence : Sequence(sequence, "play on wake");
     if (first < 0) first = m_Asset->defaultSequence;
@@ -68,13 +69,15 @@ int MovieClip::Sequence(std::string_view name, const char* use) const {
     int index = m_Asset->FindSequence(name);
     if (index < 0 && m_LastWarned != name) {
         m_LastWarned.assign(name);
-        Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "' has no sequence '" + std::string(name) +
-                  "' (" + use + ")");
+        Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "' has no sequence '" +
+                  std::string(name) + "' (" + use + ")");
     }
     return index;
 }
 
-bool MovieClip::HasSequence(std::string_view name) const { return m_Asset && m_Asset->FindSequence(name) >= 0; }
+bool MovieClip::HasSequence(std::string_view name) const {
+    return m_Asset && m_Asset->FindSequence(name) >= 0;
+}
 
 int MovieClip::FirstFrame(std::string_view name) const {
     int s = Sequence(name, "first frame");
@@ -109,8 +112,9 @@ bool MovieClip::Play(std::string_view name, int fromFrame) {
     if (s < 0) return false;
     const ClipSequence& seq = m_Asset->sequences[s];
     if (fromFrame >= 0 && !seq.Contains(fromFrame)) {
-        Log::Warn("clip '" + m_Asset->path + "': frame " + std::to_string(fromFrame) + " is outside '" + seq.name +
-                  "' (" + std::to_string(seq.first) + "-" + std::to_string(seq.last) + "); playing from its start");
+        Log::Warn("clip '" + m_Asset->path + "': frame " + std::to_string(fromFrame) + " is outside '" +
+                  seq.name + "' (" + std::to_string(seq.first) + "-" + std::to_string(seq.last) +
+                  "); playing from its start");
         fromFrame = -1;
     }
     SetStateName(name);
@@ -167,13 +171,15 @@ bool MovieClip::PlayInStep(std::string_view name, const MovieClip& leader) {
     return true;
 }
 
-void MovieClip::CopyClock(const MovieClip& leader) { m_Clock.SetOffset(leader.m_Clock.Offset()); }
+void MovieClip::CopyClock(const MovieClip& leader) {
+    m_Clock.SetOffset(leader.m_Clock.Offset());
+}
 
 bool MovieClip::CheckEventFrame(int frame) const {
     if (!m_Asset) return true;
     if (m_Asset->SequenceAt(frame) >= 0) return true;
-    Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "': frame event at " + std::to_string(frame) +
-              ", which is in no sequence, would never fire");
+    Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "': frame event at " +
+              std::to_string(frame) + ", which is in no sequence, would never fire");
     return false;
 }
 
@@ -187,7 +193,8 @@ ClipPart MovieClip::FindPart(std::string_view name) {
     int index = PartIndex(name);
     if (index < 0 && m_Asset && m_LastWarned != name) {
         m_LastWarned.assign(name);
-        Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "' has no part '" + std::string(name) + "'");
+        Log::Warn("clip '" + m_Asset->path + "' on '" + Owner().Name() + "' has no part '" +
+                  std::string(name) + "'");
     }
     return index < 0 ? ClipPart{} : ClipPart(this, index);
 }
@@ -221,11 +228,14 @@ Affine2 MovieClip::PartClipMatrix(int part) const {
     if (!m_Asset || part < 0 || part >= PartCount()) return {};
     const Sample sample = CurrentSample();
     Affine2 m = PoseMatrix(PoseAt(sample, part));
-    for (int p = m_Asset->parts[part].parent; p >= 0; p = m_Asset->parts[p].parent) m = PoseMatrix(PoseAt(sample, p)) * m;
+    for (int p = m_Asset->parts[part].parent; p >= 0; p = m_Asset->parts[p].parent)
+        m = PoseMatrix(PoseAt(sample, p)) * m;
     return m;
 }
 
-Affine2 MovieClip::PartWorldMatrix(int part) const { return ClipToWorld() * PartClipMatrix(part); }
+Affine2 MovieClip::PartWorldMatrix(int part) const {
+    return ClipToWorld() * PartClipMatrix(part);
+}
 
 bool MovieClip::IsPartVisible(int part) const {
     if (!m_Asset || part < 0 || part >= PartCount()) return false;
@@ -247,8 +257,8 @@ bool MovieClip::SetPartPicture(int part, std::string_view pictureName) {
     if (!m_Asset || part < 0 || part >= PartCount()) return false;
     int picture = m_Asset->FindPicture(pictureName);
     if (picture < 0) {
-        Log::Warn("clip '" + m_Asset->path + "' has no picture '" + std::string(pictureName) + "' for part '" +
-                  m_Asset->parts[part].name + "'");
+        Log::Warn("clip '" + m_Asset->path + "' has no picture '" + std::string(pictureName) +
+                  "' for part '" + m_Asset->parts[part].name + "'");
         return false;
     }
     m_Parts[part].picture = static_cast<int16_t>(picture);
@@ -259,7 +269,9 @@ void MovieClip::ClearPartPicture(int part) {
     if (part >= 0 && part < PartCount()) m_Parts[part].picture = -1;
 }
 
-int MovieClip::PartPicture(int part) const { return PartLocalPose(part).picture; }
+int MovieClip::PartPicture(int part) const {
+    return PartLocalPose(part).picture;
+}
 
 void MovieClip::AttachToPart(Object& object, int part, bool keepOffset, bool followRotation) {
     if (!m_Asset || part < 0 || part >= PartCount()) return;
@@ -290,9 +302,9 @@ void MovieClip::UpdateAttachments() {
         t.SetPosition(Vec3(m.Apply({0, 0}), t.Position().z));
         if (a.followRotation) t.SetRotation(std::atan2(m.b, m.a) * kRadToDeg);
     }
-    if (stale) std::erase_if(m_Attachments, [](const Attachment& a) {
-        return !a.object.Get() || a.object->IsDestroyPending();
-    });
+    if (stale)
+        std::erase_if(m_Attachments,
+                      [](const Attachment& a) { return !a.object.Get() || a.object->IsDestroyPending(); });
 }
 
 // ---------------------------------------------------------------- drawing
@@ -351,7 +363,9 @@ void MovieClip::Draw(DrawContext& context) {
     Refresh();
     const Material* clipMaterial = ActiveMaterial();
     for (const DrawPiece& piece : m_Pieces) {
-        Picture* picture = static_cast<size_t>(piece.picture) < m_Pictures.size() ? m_Pictures[piece.picture].get() : nullptr;
+        Picture* picture = static_cast<size_t>(piece.picture) < m_Pictures.size()
+                               ? m_Pictures[piece.picture].get()
+                               : nullptr;
         if (!picture) continue;
         const Material* material = PartMaterialOrNull(piece.part);
         if (!material) material = clipMaterial;

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/ClipClock.h"
 #include "engine/anim/ClipAssetRef.h"
+#include "engine/anim/ClipClock.h"
 #include "engine/anim/ClipPart.h"
 #include "engine/anim/FrameEvents.h"
 #include "engine/render/Renderer.h"
@@ -61,7 +61,9 @@ public:
 
     // --- playback ---
     void RequestState(std::string_view state);
-    void SetStateName(std::string_view state) { if (m_State != state) m_State.assign(state); }
+    void SetStateName(std::string_view state) {
+        if (m_State != state) m_State.assign(state);
+    }
     // Starts the sequence from its first frame, or from an absolute frame inside it.
     bool Play(std::string_view name, int fromFrame = -1);
     bool GotoFrame(int frame);
@@ -192,7 +194,7 @@ private:
         Color color;
         bool visible = false;
     };
-    std::vector<Evaluated> m_Scratch;  // per part, reused by Refresh
+    std::vector<Evaluated> m_Scratch;                  // per part, reused by Refresh
     std::vector<std::shared_ptr<Picture>> m_Pictures;  // per asset picture, loaded on bind
     std::vector<std::shared_ptr<Material>> m_PartMaterials;
     // Parts fading under the creature material are drawn with this copy of it that reads the

@@ -26,7 +26,9 @@ void ClipShooter::Detect() {
     if (++m_Waited > idlePasses) m_Clip->Play("Shoot");
 }
 
-void ClipShooter::Fire() { Log::Event("clip.shoot", Owner().Name()); }
+void ClipShooter::Fire() {
+    Log::Event("clip.shoot", Owner().Name());
+}
 
 void ClipWalker::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
@@ -42,7 +44,8 @@ void ClipWalker::Start() {
     m_Foot = m_Clip->FindPart("Foot");
     m_LastFootX = m_Foot.LocalPosition().x;
     for (int frame : m_Clip->NamedFrames("eat")) m_Clip->AddFrameEvent(frame, *this, &ClipWalker::Bite);
-    for (int frame : m_Clip->NamedFrames("destroy")) m_Clip->AddFrameEvent(frame, *this, &ClipWalker::Respawn);
+    for (int frame : m_Clip->NamedFrames("destroy"))
+        m_Clip->AddFrameEvent(frame, *this, &ClipWalker::Respawn);
     m_Clip->RequestState("Walk");
 }
 
@@ -88,7 +91,9 @@ void ClipReplay::VisitFields(FieldVisitor& v) {
     v.Field("pause", pause);
 }
 
-void ClipReplay::Start() { m_Clip = GetComponent<MovieClip>(); }
+void ClipReplay::Start() {
+    m_Clip = GetComponent<MovieClip>();
+}
 
 void ClipReplay::Update() {
     MovieClip* clip = m_Clip;

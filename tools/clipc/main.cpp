@@ -27,14 +27,15 @@ void PrintAsset(const vorn::ClipAsset& a, bool poses) {
     std::printf("%s: %d frames, %d parts, %zu pictures\n", a.path.c_str(), a.frameCount, a.PartCount(),
                 a.pictures.size());
     for (const auto& s : a.sequences) {
-        std::printf("  %-16s %4d-%-4d  %2d frames at %g fps%s%s\n", s.name.c_str(), s.first, s.last, s.Length(), s.fps,
-                    s.loop ? "" : ", once", &s == &a.sequences[a.defaultSequence] ? ", default" : "");
+        std::printf("  %-16s %4d-%-4d  %2d frames at %g fps%s%s\n", s.name.c_str(), s.first, s.last,
+                    s.Length(), s.fps, s.loop ? "" : ", once",
+                    &s == &a.sequences[a.defaultSequence] ? ", default" : "");
         if (!poses) continue;
         for (int p = 0; p < a.PartCount(); ++p) {
             const vorn::ClipPose& pose = a.Pose(s.poseRow, p);
             std::printf("      %-14s at (%.3f, %.3f) rot %.1f scale (%.2f, %.2f) alpha %.2f%s\n",
-                        a.parts[p].name.c_str(), pose.position.x, pose.position.y, pose.rotation, pose.scale.x,
-                        pose.scale.y, pose.color.a, pose.visible ? "" : " hidden");
+                        a.parts[p].name.c_str(), pose.position.x, pose.position.y, pose.rotation,
+                        pose.scale.x, pose.scale.y, pose.color.a, pose.visible ? "" : " hidden");
         }
     }
     for (const auto& m : a.markers) {

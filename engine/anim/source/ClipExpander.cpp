@@ -16,9 +16,10 @@ enum class Wave { None, Sin, Cos, Tri, Saw, Hop, Square };
 
 bool ParseChannel(const std::string& name, Channel& out) {
     static const std::pair<const char*, Channel> table[] = {
-        {"x", Channel::X},         {"y", Channel::Y},         {"rot", Channel::Rot},   {"sx", Channel::SX},
-        {"sy", Channel::SY},       {"scale", Channel::Scale}, {"alpha", Channel::Alpha}, {"r", Channel::R},
-        {"g", Channel::G},         {"b", Channel::B},         {"show", Channel::Show}, {"picture", Channel::Picture},
+        {"x", Channel::X},         {"y", Channel::Y},       {"rot", Channel::Rot},
+        {"sx", Channel::SX},       {"sy", Channel::SY},     {"scale", Channel::Scale},
+        {"alpha", Channel::Alpha}, {"r", Channel::R},       {"g", Channel::G},
+        {"b", Channel::B},         {"show", Channel::Show}, {"picture", Channel::Picture},
         {"order", Channel::Order},
     };
     for (auto& [n, c] : table)
@@ -29,36 +30,56 @@ bool ParseChannel(const std::string& name, Channel& out) {
     return false;
 }
 
-bool Stepped(Channel c) { return c == Channel::Show || c == Channel::Picture || c == Channel::Order; }
+bool Stepped(Channel c) {
+    return c == Channel::Show || c == Channel::Picture || c == Channel::Order;
+}
 
 bool ParseEase(const std::string& name, Ease& out) {
-    if (name.empty() || name == "linear") out = Ease::Linear;
-    else if (name == "in") out = Ease::In;
-    else if (name == "out") out = Ease::Out;
-    else if (name == "inout") out = Ease::InOut;
-    else if (name == "step") out = Ease::Step;
-    else return false;
+    if (name.empty() || name == "linear")
+        out = Ease::Linear;
+    else if (name == "in")
+        out = Ease::In;
+    else if (name == "out")
+        out = Ease::Out;
+    else if (name == "inout")
+        out = Ease::InOut;
+    else if (name == "step")
+        out = Ease::Step;
+    else
+        return false;
     return true;
 }
 
 bool ParseWave(const std::string& name, Wave& out) {
-    if (name == "sin") out = Wave::Sin;
-    else if (name == "cos") out = Wave::Cos;
-    else if (name == "tri") out = Wave::Tri;
-    else if (name == "saw") out = Wave::Saw;
-    else if (name == "hop") out = Wave::Hop;
-    else if (name == "square") out = Wave::Square;
-    else return false;
+    if (name == "sin")
+        out = Wave::Sin;
+    else if (name == "cos")
+        out = Wave::Cos;
+    else if (name == "tri")
+        out = Wave::Tri;
+    else if (name == "saw")
+        out = Wave::Saw;
+    else if (name == "hop")
+        out = Wave::Hop;
+    else if (name == "square")
+        out = Wave::Square;
+    else
+        return false;
     return true;
 }
 
 double ApplyEase(Ease e, double t) {
     switch (e) {
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - (1 - t) * (1 - t);
-        case Ease::InOut: return t * t * (3 - 2 * t);
-        case Ease::Step: return 0;
-        case Ease::Linear: break;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOut:
+            return t * t * (3 - 2 * t);
+        case Ease::Step:
+            return 0;
+        case Ease::Linear:
+            break;
     }
     return t;
 }
@@ -66,13 +87,20 @@ double ApplyEase(Ease e, double t) {
 double WaveValue(Wave w, double x) {
     double f = x - std::floor(x);
     switch (w) {
-        case Wave::Sin: return std::sin(2 * kPi * x);
-        case Wave::Cos: return std::cos(2 * kPi * x);
-        case Wave::Tri: return f < 0.25 ? 4 * f : (f < 0.75 ? 2 - 4 * f : 4 * f - 4);
-        case Wave::Saw: return f;
-        case Wave::Hop: return std::fabs(std::sin(kPi * x));
-        case Wave::Square: return f < 0.5 ? 1 : -1;
-        case Wave::None: break;
+        case Wave::Sin:
+            return std::sin(2 * kPi * x);
+        case Wave::Cos:
+            return std::cos(2 * kPi * x);
+        case Wave::Tri:
+            return f < 0.25 ? 4 * f : (f < 0.75 ? 2 - 4 * f : 4 * f - 4);
+        case Wave::Saw:
+            return f;
+        case Wave::Hop:
+            return std::fabs(std::sin(kPi * x));
+        case Wave::Square:
+            return f < 0.5 ? 1 : -1;
+        case Wave::None:
+            break;
     }
     return 0;
 }
@@ -95,7 +123,8 @@ struct Track {
 
     std::optional<double> Sample(double frame) const {
         double t = (to != from) ? (frame - from) / (to - from) : (frame >= from ? 1.0 : 0.0);
-        if (wave != Wave::None) return offset + amp * WaveValue(wave, cycles * std::clamp(t, 0.0, 1.0) + phase);
+        if (wave != Wave::None)
+            return offset + amp * WaveValue(wave, cycles * std::clamp(t, 0.0, 1.0) + phase);
         if (repeat != 1) {
             double u = std::clamp(t, 0.0, 1.0) * repeat;
             t = u - std::floor(u);
@@ -129,19 +158,45 @@ struct Accumulator {
     void Apply(Channel c, double v) {
         float f = static_cast<float>(v);
         switch (c) {
-            case Channel::X: offset.x += f; break;
-            case Channel::Y: offset.y += f; break;
-            case Channel::Rot: rot += f; break;
-            case Channel::SX: scale.x *= f; break;
-            case Channel::SY: scale.y *= f; break;
-            case Channel::Scale: scale = scale * f; break;
-            case Channel::Alpha: color.a *= f; break;
-            case Channel::R: color.r *= f; break;
-            case Channel::G: color.g *= f; break;
-            case Channel::B: color.b *= f; break;
-            case Channel::Show: show = v != 0; break;
-            case Channel::Picture: picture = static_cast<int>(v); break;
-            case Channel::Order: order = static_cast<int>(std::lround(v)); break;
+            case Channel::X:
+                offset.x += f;
+                break;
+            case Channel::Y:
+                offset.y += f;
+                break;
+            case Channel::Rot:
+                rot += f;
+                break;
+            case Channel::SX:
+                scale.x *= f;
+                break;
+            case Channel::SY:
+                scale.y *= f;
+                break;
+            case Channel::Scale:
+                scale = scale * f;
+                break;
+            case Channel::Alpha:
+                color.a *= f;
+                break;
+            case Channel::R:
+                color.r *= f;
+                break;
+            case Channel::G:
+                color.g *= f;
+                break;
+            case Channel::B:
+                color.b *= f;
+                break;
+            case Channel::Show:
+                show = v != 0;
+                break;
+            case Channel::Picture:
+                picture = static_cast<int>(v);
+                break;
+            case Channel::Order:
+                order = static_cast<int>(std::lround(v));
+                break;
         }
     }
 };
@@ -209,7 +264,8 @@ private:
             rest.order = static_cast<int16_t>(sp.order ? *sp.order : static_cast<int>(i));
             if (!sp.picture.empty()) {
                 rest.picture = static_cast<int16_t>(a.FindPicture(sp.picture));
-                if (rest.picture < 0) m_Diag.Error(sp.where, "picture '" + sp.picture + "' is not in the pictures");
+                if (rest.picture < 0)
+                    m_Diag.Error(sp.where, "picture '" + sp.picture + "' is not in the pictures");
             }
             a.parts.push_back(std::move(info));
             m_Rest.push_back(rest);
@@ -232,9 +288,10 @@ private:
             if (s.first < 0) m_Diag.Error(ss.where + ".start", "must not be negative");
             for (const ClipSequence& other : a.sequences) {
                 if (s.first <= other.last && other.first <= s.last)
-                    m_Diag.Error(ss.where, "frames " + std::to_string(s.first) + "-" + std::to_string(s.last) +
-                                               " overlap sequence '" + other.name + "' (" +
-                                               std::to_string(other.first) + "-" + std::to_string(other.last) + ")");
+                    m_Diag.Error(ss.where, "frames " + std::to_string(s.first) + "-" +
+                                               std::to_string(s.last) + " overlap sequence '" + other.name +
+                                               "' (" + std::to_string(other.first) + "-" +
+                                               std::to_string(other.last) + ")");
             }
             cursor = s.last + 1;
             row += s.Length() + 1;
@@ -245,7 +302,8 @@ private:
         if (!m_Source.defaultSequence.empty()) {
             a.defaultSequence = a.FindSequence(m_Source.defaultSequence);
             if (a.defaultSequence < 0) {
-                m_Diag.Error(m_Source.path + ": default", "no sequence is named '" + m_Source.defaultSequence + "'");
+                m_Diag.Error(m_Source.path + ": default",
+                             "no sequence is named '" + m_Source.defaultSequence + "'");
                 a.defaultSequence = 0;
             }
         }
@@ -258,7 +316,8 @@ private:
         const ClipSequence* seq = nullptr;
         for (const ClipSequence& s : a.sequences) {
             if (spec.text.compare(0, s.name.size(), s.name) != 0) continue;
-            if (spec.text.size() > s.name.size() && std::string("+-.").find(spec.text[s.name.size()]) == std::string::npos)
+            if (spec.text.size() > s.name.size() &&
+                std::string("+-.").find(spec.text[s.name.size()]) == std::string::npos)
                 continue;
             if (!seq || s.name.size() > seq->name.size()) seq = &s;
         }
@@ -268,8 +327,8 @@ private:
         }
         std::string rest = spec.text.substr(seq->name.size());
         if (rest.empty()) {
-            m_Diag.Error(spec.where, "say which frame of '" + seq->name + "': " + seq->name + "+N, " + seq->name +
-                                         ".first, .mid or .last");
+            m_Diag.Error(spec.where, "say which frame of '" + seq->name + "': " + seq->name + "+N, " +
+                                         seq->name + ".first, .mid or .last");
             return std::nullopt;
         }
         int frame = seq->first;
@@ -277,9 +336,12 @@ private:
         if (rest[0] == '.') {
             size_t end = rest.find_first_of("+-", 1);
             std::string anchor = rest.substr(1, end == std::string::npos ? std::string::npos : end - 1);
-            if (anchor == "first") frame = seq->first;
-            else if (anchor == "last" || anchor == "end") frame = seq->last;
-            else if (anchor == "mid") frame = (seq->first + seq->last) / 2;
+            if (anchor == "first")
+                frame = seq->first;
+            else if (anchor == "last" || anchor == "end")
+                frame = seq->last;
+            else if (anchor == "mid")
+                frame = (seq->first + seq->last) / 2;
             else {
                 m_Diag.Error(spec.where, "unknown anchor '." + anchor + "' (use .first, .mid or .last)");
                 return std::nullopt;
@@ -289,8 +351,11 @@ private:
         if (pos < rest.size()) {
             int sign = rest[pos] == '-' ? -1 : 1;
             std::string digits = rest.substr(pos + 1);
-            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-                m_Diag.Error(spec.where, "'" + spec.text + "': expected a whole number after '" + std::string(1, rest[pos]) + "'");
+            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c));
+                })) {
+                m_Diag.Error(spec.where, "'" + spec.text + "': expected a whole number after '" +
+                                             std::string(1, rest[pos]) + "'");
                 return std::nullopt;
             }
             frame += sign * std::stoi(digits);
@@ -315,12 +380,14 @@ private:
                     frame = ParseFrameText(spec);
                 } else if (!spec.in.empty()) {
                     int s = a.FindSequence(spec.in);
-                    if (s < 0) m_Diag.Error(spec.where, "no sequence is named '" + spec.in + "'");
+                    if (s < 0)
+                        m_Diag.Error(spec.where, "no sequence is named '" + spec.in + "'");
                     else if (!a.sequences[s].Contains(*spec.number))
-                        m_Diag.Error(spec.where, "frame " + std::to_string(*spec.number) + " is outside '" + spec.in +
-                                                     "' (" + std::to_string(a.sequences[s].first) + "-" +
-                                                     std::to_string(a.sequences[s].last) + ")");
-                    else frame = spec.number;
+                        m_Diag.Error(spec.where, "frame " + std::to_string(*spec.number) + " is outside '" +
+                                                     spec.in + "' (" + std::to_string(a.sequences[s].first) +
+                                                     "-" + std::to_string(a.sequences[s].last) + ")");
+                    else
+                        frame = spec.number;
                 } else if (a.SequenceAt(*spec.number) < 0) {
                     m_Diag.Error(spec.where, "frame " + std::to_string(*spec.number) + " is in no sequence");
                 } else {
@@ -373,7 +440,8 @@ private:
     }
 
     // Adds the track to `out` unless its part parameter is empty (the family has no such part).
-    void BuildTrack(const SourceTrack& st, const Params* params, double from, double to, std::vector<Track>& out) {
+    void BuildTrack(const SourceTrack& st, const Params* params, double from, double to,
+                    std::vector<Track>& out) {
         Track t;
         t.from = from;
         t.to = to;
@@ -471,7 +539,8 @@ private:
             }
             bool ok = true;
             for (auto& [name, value] : use.args) {
-                bool known = std::any_of(def->params.begin(), def->params.end(), [&](auto& p) { return p.first == name; });
+                bool known = std::any_of(def->params.begin(), def->params.end(),
+                                         [&](auto& p) { return p.first == name; });
                 if (!known) {
                     m_Diag.Error(use.where, "motion '" + def->name + "' has no parameter '" + name + "'");
                     ok = false;
@@ -493,7 +562,8 @@ private:
             }
             if (from < 0 || to > s.Length() || to < from) {
                 m_Diag.Error(use.where, "span " + std::to_string(from) + "-" + std::to_string(to) +
-                                            " does not fit the sequence's " + std::to_string(s.Length()) + " frames");
+                                            " does not fit the sequence's " + std::to_string(s.Length()) +
+                                            " frames");
                 continue;
             }
             for (const SourceTrack& st : def->tracks) BuildTrack(st, &params, from, to, out);

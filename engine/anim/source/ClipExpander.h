@@ -15,7 +15,8 @@ struct PictureExtent {
 };
 // The extent of a picture file (path relative to content/); nothing, with `error` set, when the
 // picture cannot be read.
-using PictureExtentReader = std::function<std::optional<PictureExtent>(const std::string& path, std::string& error)>;
+using PictureExtentReader =
+    std::function<std::optional<PictureExtent>(const std::string& path, std::string& error)>;
 
 std::shared_ptr<ClipAsset> ExpandClipSource(const ClipSource& source, const PictureExtentReader& pictures,
                                             ClipDiagnostics& diag);

@@ -29,8 +29,8 @@ struct ClipDiagnostics {
     // `where` is "file" or "file: place".
     void Error(const std::string& where, const std::string& message) {
         size_t split = where.find(": ");
-        faults.push_back({where.substr(0, split), split == std::string::npos ? std::string() : where.substr(split + 2),
-                          message});
+        faults.push_back({where.substr(0, split),
+                          split == std::string::npos ? std::string() : where.substr(split + 2), message});
         errors.push_back(where + ": " + message);
     }
     bool Ok() const { return errors.empty(); }
@@ -46,9 +46,9 @@ struct SourceValue {
 };
 
 struct SourceKey {
-    SourceValue time;   // motions: 0..1 over their span; key poses of a sequence: frames into it
+    SourceValue time;  // motions: 0..1 over their span; key poses of a sequence: frames into it
     SourceValue value;
-    std::string ease;   // of the segment that starts here: linear, in, out, inout, step
+    std::string ease;  // of the segment that starts here: linear, in, out, inout, step
 };
 
 // One channel of one part over a span: either keys, or a wave.

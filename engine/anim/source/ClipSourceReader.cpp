@@ -28,7 +28,8 @@ public:
         }
         m_Open.insert(path);
         const Json& j = *json;
-        Allow(j, path, {"extends", "rig", "motions", "pictures", "parts", "fps", "default", "sequences", "frames"});
+        Allow(j, path,
+              {"extends", "rig", "motions", "pictures", "parts", "fps", "default", "sequences", "frames"});
         if (j.contains("extends")) {
             std::string base;
             if (Text(j["extends"], path + ": extends", base)) ReadClip(base, out);
@@ -43,8 +44,10 @@ public:
         if (j.contains("fps")) {
             float fps = 0;
             if (Number(j["fps"], path + ": fps", fps)) {
-                if (fps > 0) out.fps = fps;
-                else m_Diag.Error(path + ": fps", "must be above 0");
+                if (fps > 0)
+                    out.fps = fps;
+                else
+                    m_Diag.Error(path + ": fps", "must be above 0");
             }
         }
         if (j.contains("default")) Text(j["default"], path + ": default", out.defaultSequence);
@@ -184,12 +187,15 @@ private:
                 } else {
                     for (auto p = params.begin(); p != params.end(); ++p) {
                         SourceValue v;
-                        if (Value(p.value(), where + ".params." + p.key(), v)) def.params.emplace_back(p.key(), v);
+                        if (Value(p.value(), where + ".params." + p.key(), v))
+                            def.params.emplace_back(p.key(), v);
                     }
                 }
             }
-            if (m.contains("tracks")) ReadTracks(m["tracks"], where + ".tracks", def.tracks);
-            else m_Diag.Error(where, "has no tracks");
+            if (m.contains("tracks"))
+                ReadTracks(m["tracks"], where + ".tracks", def.tracks);
+            else
+                m_Diag.Error(where, "has no tracks");
             out.motions.push_back(std::move(def));
         }
     }
@@ -219,7 +225,8 @@ private:
     bool ReadTrack(const Json& j, SourceTrack& track) {
         if (j.is_array()) return ReadKeys(j, track);
         if (!j.is_object()) {
-            m_Diag.Error(track.where, "must be a list of [time, value] keys or an object with \"keys\" or \"wave\"");
+            m_Diag.Error(track.where,
+                         "must be a list of [time, value] keys or an object with \"keys\" or \"wave\"");
             return false;
         }
         if (j.contains("wave")) {
@@ -272,8 +279,10 @@ private:
             if (!Text(it.value(), path + ": pictures." + it.key(), file)) continue;
             auto found = std::find_if(out.pictures.begin(), out.pictures.end(),
                                       [&](const auto& p) { return p.first == it.key(); });
-            if (found != out.pictures.end()) found->second = file;
-            else out.pictures.emplace_back(it.key(), file);
+            if (found != out.pictures.end())
+                found->second = file;
+            else
+                out.pictures.emplace_back(it.key(), file);
         }
     }
 
@@ -295,8 +304,11 @@ private:
             std::string name = p["name"].get<std::string>();
             where += " (" + name + ")";
             if (!seen.insert(name).second) m_Diag.Error(where, "a part with this name is listed already");
-            Allow(p, where, {"name", "parent", "picture", "at", "rot", "scale", "pivot", "order", "hidden", "alpha", "tint"});
-            auto found = std::find_if(out.parts.begin(), out.parts.end(), [&](auto& x) { return x.name == name; });
+            Allow(p, where,
+                  {"name", "parent", "picture", "at", "rot", "scale", "pivot", "order", "hidden", "alpha",
+                   "tint"});
+            auto found =
+                std::find_if(out.parts.begin(), out.parts.end(), [&](auto& x) { return x.name == name; });
             SourcePart fresh;
             SourcePart& part = found != out.parts.end() ? *found : fresh;
             part.where = where;
@@ -306,8 +318,10 @@ private:
             if (p.contains("at")) Vector(p["at"], where + ".at", part.at);
             if (p.contains("rot")) Number(p["rot"], where + ".rot", part.rot);
             if (p.contains("scale")) {
-                if (p["scale"].is_number()) part.scale = {p["scale"].get<float>(), p["scale"].get<float>()};
-                else Vector(p["scale"], where + ".scale", part.scale);
+                if (p["scale"].is_number())
+                    part.scale = {p["scale"].get<float>(), p["scale"].get<float>()};
+                else
+                    Vector(p["scale"], where + ".scale", part.scale);
             }
             if (p.contains("pivot")) Vector(p["pivot"], where + ".pivot", part.pivot);
             if (p.contains("order")) {
@@ -318,9 +332,11 @@ private:
             if (p.contains("alpha")) Number(p["alpha"], where + ".alpha", part.alpha);
             if (p.contains("tint")) {
                 const Json& t = p["tint"];
-                if (!t.is_array() || t.size() != 3 || !t[0].is_number() || !t[1].is_number() || !t[2].is_number())
+                if (!t.is_array() || t.size() != 3 || !t[0].is_number() || !t[1].is_number() ||
+                    !t[2].is_number())
                     m_Diag.Error(where + ".tint", "must be [r, g, b] with channels from 0 to 1");
-                else part.tint = {t[0].get<float>(), t[1].get<float>(), t[2].get<float>(), 1};
+                else
+                    part.tint = {t[0].get<float>(), t[1].get<float>(), t[2].get<float>(), 1};
             }
             if (found == out.parts.end()) out.parts.push_back(std::move(fresh));
         }
@@ -343,8 +359,10 @@ private:
             seq.name = s["name"].get<std::string>();
             seq.where = where + " (" + seq.name + ")";
             Allow(s, seq.where, {"name", "length", "start", "fps", "loop", "play", "keys"});
-            if (!seen.insert(seq.name).second) m_Diag.Error(seq.where, "a sequence with this name is listed already");
-            if (!s.contains("length")) m_Diag.Error(seq.where, "has no length");
+            if (!seen.insert(seq.name).second)
+                m_Diag.Error(seq.where, "a sequence with this name is listed already");
+            if (!s.contains("length"))
+                m_Diag.Error(seq.where, "has no length");
             else if (Integer(s["length"], seq.where + ".length", seq.length) && seq.length < 1)
                 m_Diag.Error(seq.where + ".length", "must be at least 1 frame");
             if (s.contains("start")) {
@@ -354,8 +372,10 @@ private:
             if (s.contains("fps")) {
                 float fps = 0;
                 if (Number(s["fps"], seq.where + ".fps", fps)) {
-                    if (fps > 0) seq.fps = fps;
-                    else m_Diag.Error(seq.where + ".fps", "must be above 0");
+                    if (fps > 0)
+                        seq.fps = fps;
+                    else
+                        m_Diag.Error(seq.where + ".fps", "must be above 0");
                 }
             }
             if (s.contains("loop")) Bool(s["loop"], seq.where + ".loop", seq.loop);
@@ -363,8 +383,10 @@ private:
             if (s.contains("keys")) ReadTracks(s["keys"], seq.where + ".keys", seq.keys);
             auto found = std::find_if(out.sequences.begin(), out.sequences.end(),
                                       [&](auto& x) { return x.name == seq.name; });
-            if (found != out.sequences.end()) *found = std::move(seq);
-            else out.sequences.push_back(std::move(seq));
+            if (found != out.sequences.end())
+                *found = std::move(seq);
+            else
+                out.sequences.push_back(std::move(seq));
         }
     }
 
@@ -390,7 +412,8 @@ private:
                     SourceValue from, to;
                     if (!span.is_array() || span.size() != 2) {
                         m_Diag.Error(use.where + ".span", "must be [from, to] in frames into the sequence");
-                    } else if (Value(span[0], use.where + ".span", from) && Value(span[1], use.where + ".span", to)) {
+                    } else if (Value(span[0], use.where + ".span", from) &&
+                               Value(span[1], use.where + ".span", to)) {
                         use.from = from;
                         use.to = to;
                     }
@@ -429,7 +452,8 @@ private:
                     if (!Text(s["in"], w + ".in", spec.in) || !Integer(s["at"], w + ".at", at)) return;
                     spec.number = at;
                 } else {
-                    m_Diag.Error(w, "a frame is \"Sequence+N\", \"Sequence.last\", a number, or {\"in\", \"at\"}");
+                    m_Diag.Error(
+                        w, "a frame is \"Sequence+N\", \"Sequence.last\", a number, or {\"in\", \"at\"}");
                     return;
                 }
                 frames.specs.push_back(std::move(spec));
@@ -442,8 +466,10 @@ private:
             }
             auto found = std::find_if(out.frames.begin(), out.frames.end(),
                                       [&](auto& x) { return x.name == frames.name; });
-            if (found != out.frames.end()) *found = std::move(frames);
-            else out.frames.push_back(std::move(frames));
+            if (found != out.frames.end())
+                *found = std::move(frames);
+            else
+                out.frames.push_back(std::move(frames));
         }
     }
 
@@ -455,7 +481,8 @@ private:
 
 }  // namespace
 
-bool ReadClipSource(const std::string& path, const ContentReader& read, ClipSource& out, ClipDiagnostics& diag) {
+bool ReadClipSource(const std::string& path, const ContentReader& read, ClipSource& out,
+                    ClipDiagnostics& diag) {
     size_t before = diag.errors.size();
     out.path = path;
     Reader(read, diag).ReadClip(path, out);

@@ -9,6 +9,7 @@
 
 namespace vorn {
 
-bool ReadClipSource(const std::string& path, const ContentReader& read, ClipSource& out, ClipDiagnostics& diag);
+bool ReadClipSource(const std::string& path, const ContentReader& read, ClipSource& out,
+                    ClipDiagnostics& diag);
 
 }  // namespace vorn

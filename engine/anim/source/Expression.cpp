@@ -15,7 +15,8 @@ public:
     std::optional<double> Run() {
         auto v = Sum();
         SkipSpace();
-        if (v && m_Pos != m_Text.size()) return Fail("unexpected '" + std::string(m_Text.substr(m_Pos, 1)) + "'");
+        if (v && m_Pos != m_Text.size())
+            return Fail("unexpected '" + std::string(m_Text.substr(m_Pos, 1)) + "'");
         return v;
     }
 
@@ -119,7 +120,8 @@ private:
 
 }  // namespace
 
-std::optional<double> EvaluateExpression(std::string_view text, const NameLookup& lookup, std::string& error) {
+std::optional<double> EvaluateExpression(std::string_view text, const NameLookup& lookup,
+                                         std::string& error) {
     error.clear();
     return Parser(text, lookup, error).Run();
 }

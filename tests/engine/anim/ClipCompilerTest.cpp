@@ -113,7 +113,8 @@ TEST(ClipCompilerTest, MotionsAddUpWithTheirParameters) {
     const ClipSequence& death = a->sequences[2];
     EXPECT_NEAR(a->Pose(death.poseRow + 2, head).rotation, 45, 1e-4f);
     EXPECT_NEAR(a->Pose(death.poseRow + 4, head).rotation, 90, 1e-4f);
-    EXPECT_TRUE(a->Pose(death.poseRow + 1, head).visible) << "stepped channels keep the rest pose before their key";
+    EXPECT_TRUE(a->Pose(death.poseRow + 1, head).visible)
+        << "stepped channels keep the rest pose before their key";
     EXPECT_FALSE(a->Pose(death.poseRow + 2, head).visible);
 }
 
@@ -134,7 +135,8 @@ TEST(ClipCompilerTest, FamilyMemberSharesRigAndSequences) {
     EXPECT_EQ(a->parts[a->FindPart("Hat")].parent, a->FindPart("Head"));
     const ClipSequence& idle = a->sequences[a->FindSequence("Idle")];
     EXPECT_EQ(idle.Length(), 6) << "a sequence of the same name replaces the inherited one";
-    EXPECT_NEAR(a->Pose(idle.poseRow, a->FindPart("Body")).position.y, 1.2f, 1e-5f) << "parts override by field";
+    EXPECT_NEAR(a->Pose(idle.poseRow, a->FindPart("Body")).position.y, 1.2f, 1e-5f)
+        << "parts override by field";
     EXPECT_EQ(a->Pose(idle.poseRow + 4, a->FindPart("Head")).picture, a->FindPicture("hat"));
     EXPECT_EQ(a->Pose(idle.poseRow + 1, a->FindPart("Head")).picture, a->FindPicture("head"));
     EXPECT_EQ(a->FindMarker("hit")->frames, (std::vector<int>{1}));
@@ -149,48 +151,61 @@ TEST(ClipCompilerTest, EveryFaultIsReportedWithFileAndPlace) {
     };
     const std::string rig = SmallContent().files["rig.json"];
     const Case cases[] = {
-        {"frame outside its sequence and unknown anchor", "clip.json",
+        {"frame outside its sequence and unknown anchor",
+         "clip.json",
          R"({"rig": "rig.json", "sequences": [{"name": "Eat", "length": 10}],
              "frames": {"bite": ["Eat+10", "Eat.top"], "gone": 40, "late": {"in": "Eat", "at": 12}}})",
          {"clip.json: frames.bite[0]: 'Eat+10' is frame 10, outside 'Eat' (0-9)", "unknown anchor '.top'",
           "frames.gone: frame 40 is in no sequence", "frames.late: frame 12 is outside 'Eat' (0-9)"}},
-        {"frame naming a sequence that does not exist", "clip.json",
+        {"frame naming a sequence that does not exist",
+         "clip.json",
          R"({"rig": "rig.json", "sequences": [{"name": "Walk", "length": 4}], "frames": {"x": "Wlak+1"}})",
          {"'Wlak+1' does not start with a sequence name"}},
-        {"motion, parameter, part and channel faults", "clip.json",
+        {"motion, parameter, part and channel faults",
+         "clip.json",
          R"({"rig": "rig.json", "sequences": [{"name": "Idle", "length": 4, "play": [
              {"motion": "wobble"}, {"motion": "bob", "amout": 1}, {"motion": "bob", "part": "Tail"},
              {"motion": "bob", "span": [2, 9]}],
              "keys": {"Head": {"spin": [[0, 1]], "rot": [[2, 0], [1, 5]], "x": [[0, "len * 2"]]}}}]})",
-         {"sequences[0] (Idle).play[0] (wobble): no motion is named 'wobble'", "motion 'bob' has no parameter 'amout'",
-          "no part is named 'Tail'", "does not fit the sequence's 4 frames", "unknown channel 'spin'",
-          "keys must be in time order", "'len * 2': unknown name 'len'"}},
-        {"overlapping sequences", "clip.json",
+         {"sequences[0] (Idle).play[0] (wobble): no motion is named 'wobble'",
+          "motion 'bob' has no parameter 'amout'", "no part is named 'Tail'",
+          "does not fit the sequence's 4 frames", "unknown channel 'spin'", "keys must be in time order",
+          "'len * 2': unknown name 'len'"}},
+        {"overlapping sequences",
+         "clip.json",
          R"({"rig": "rig.json", "sequences": [{"name": "A", "length": 10}, {"name": "B", "length": 3, "start": 8}]})",
          {"frames 8-10 overlap sequence 'A' (0-9)"}},
-        {"unknown fields, wrong types, missing length", "clip.json",
+        {"unknown fields, wrong types, missing length",
+         "clip.json",
          R"({"rig": "rig.json", "colour": 1, "sequences": [{"name": "A", "lenght": 3, "loop": "yes"}]})",
-         {"clip.json: unknown field 'colour'", "unknown field 'lenght'", "(A): has no length", "(A).loop: must be true or false"}},
-        {"rig faults", "rig.json",
+         {"clip.json: unknown field 'colour'", "unknown field 'lenght'", "(A): has no length",
+          "(A).loop: must be true or false"}},
+        {"rig faults",
+         "rig.json",
          R"({"pictures": {"body": "p/missing.svg", "png": "p/a.png"},
              "parts": [{"name": "Arm", "parent": "Body"}, {"name": "Body", "picture": "nope"}]})",
          {"picture 'body' (p/missing.svg) not found", "picture 'png' (p/a.png) is not an SVG picture",
-          "(Arm): parent 'Body' is not a part declared before it", "(Body): picture 'nope' is not in the pictures"}},
+          "(Arm): parent 'Body' is not a part declared before it",
+          "(Body): picture 'nope' is not in the pictures"}},
         {"broken JSON", "lib.json", R"({"bob": )", {"lib.json: not valid JSON"}},
-        {"a family that extends itself", "clip.json", R"({"extends": "clip.json"})",
+        {"a family that extends itself",
+         "clip.json",
+         R"({"extends": "clip.json"})",
          {"clip.json: extends itself through a chain of clips"}},
     };
     (void)rig;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string report = FaultsWith(c.file, c.text);
-        for (const std::string& e : c.expected) EXPECT_NE(report.find(e), std::string::npos) << e << "\n--- in ---\n" << report;
+        for (const std::string& e : c.expected)
+            EXPECT_NE(report.find(e), std::string::npos) << e << "\n--- in ---\n" << report;
     }
 }
 
 TEST(ClipCompilerTest, EmptyPartParameterSkipsTheTrack) {
     MemoryContent c = SmallContent();
-    c.files["clip.json"] = R"({"rig": "rig.json", "sequences": [{"name": "A", "length": 2, "play": [{"motion": "maybe"}]}]})";
+    c.files["clip.json"] =
+        R"({"rig": "rig.json", "sequences": [{"name": "A", "length": 2, "play": [{"motion": "maybe"}]}]})";
     auto a = CompileOk(c, "clip.json");
     ASSERT_TRUE(a);
 }

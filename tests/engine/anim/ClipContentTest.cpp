@@ -93,7 +93,8 @@ std::string Describe(const ContentFaults& faults) {
 }
 
 TEST_F(ClipContentTest, ClipCheckNamesFieldAndClip) {
-    auto asset = std::static_pointer_cast<const ClipAsset>(AssetCache::Of(*runtime).Asset("clip", "clips/zombie.clip.json"));
+    auto asset = std::static_pointer_cast<const ClipAsset>(
+        AssetCache::Of(*runtime).Asset("clip", "clips/zombie.clip.json"));
     ASSERT_TRUE(asset);
     ContentFaults faults(false);
     const std::vector<int> eatFrames = {59, 69, 80};
@@ -109,7 +110,8 @@ TEST_F(ClipContentTest, ClipCheckNamesFieldAndClip) {
         .Part("Tail", "tail");
     ASSERT_EQ(faults.Count(), 5u) << Describe(faults);
     EXPECT_EQ(faults.All()[0].Describe(),
-              "templates/Zombie.json: object 'Zombie', component 'HumanoidZombie', field 'swimState': no sequence is "
+              "templates/Zombie.json: object 'Zombie', component 'HumanoidZombie', field 'swimState': no "
+              "sequence is "
               "named 'Swim' (clip clips/zombie.clip.json)");
     EXPECT_EQ(faults.All()[1].field, "eatFrames");
     EXPECT_EQ(faults.All()[1].message, "frame 80 is outside 'Eat' (54-73) (clip clips/zombie.clip.json)");
@@ -129,17 +131,23 @@ TEST_F(ClipContentCheckTest, ContentCheckFindsClipFaultsInSourcesTemplatesAndThe
     std::string all = Describe(report.faults);
     const char* expected[] = {
         "clips/broken.clip.json, field 'frames.bite': 'Walk+12' is frame 12, outside 'Walk' (0-9)",
-        "templates/Walker.json: object 'Walker', component 'MovieClip', field 'sequence': no sequence is named 'Wlak'",
-        "templates/Walker.json: object 'Walker', component 'Test::ClipProbe', field 'eatFrames': frame 16 is outside "
+        "templates/Walker.json: object 'Walker', component 'MovieClip', field 'sequence': no sequence is "
+        "named 'Wlak'",
+        "templates/Walker.json: object 'Walker', component 'Test::ClipProbe', field 'eatFrames': frame 16 is "
+        "outside "
         "'Eat' (10-15)",
-        "templates/Walker.json: object 'Walker/Arm', component 'Test::ClipProbe', field 'eatState': no sequence is "
+        "templates/Walker.json: object 'Walker/Arm', component 'Test::ClipProbe', field 'eatState': no "
+        "sequence is "
         "named 'Chew'",
-        "templates/Walker.json: object 'Walker/Arm', component 'Test::ClipProbe', field 'hurtRegion': no picture "
+        "templates/Walker.json: object 'Walker/Arm', component 'Test::ClipProbe', field 'hurtRegion': no "
+        "picture "
         "(region) is named 'box_hit'",
-        "templates/Lonely.json: object 'Lonely', component 'Test::ClipProbe': uses a movie clip, but neither its "
+        "templates/Lonely.json: object 'Lonely', component 'Test::ClipProbe': uses a movie clip, but neither "
+        "its "
         "object nor a parent has one",
     };
-    for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\nreported:\n" << all;
+    for (const char* e : expected)
+        EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\nreported:\n" << all;
     EXPECT_EQ(report.faults.Count(), std::size(expected)) << all;
 }
 

@@ -45,7 +45,8 @@ protected:
         a->BuildDrawOrder();
         return a;
     }
-    MovieClip* Clip(std::shared_ptr<const ClipAsset> asset, Vec3 at, const char* layer = "Normal", int value = 0) {
+    MovieClip* Clip(std::shared_ptr<const ClipAsset> asset, Vec3 at, const char* layer = "Normal",
+                    int value = 0) {
         Object* o = Object::Create("Clip");
         o->GetTransform().SetPosition(at);
         auto* clip = o->AddComponent<MovieClip>();
@@ -63,7 +64,8 @@ TEST_F(ClipDrawTest, PartsDrawInClipOrderAndTheClipSortsByLayerValue) {
     EXPECT_TRUE(Near(At({0, 0.25f}), {0, 0, 255})) << "the arm in front of the body";
     EXPECT_TRUE(Near(At({0, 0.75f}), {255, 0, 0}));
 
-    SpriteRenderer* cover = Sprite(PictureCache::Instance().Get("test/clip_grey.svg"), {0, 0, 0}, "Row1-Zombie", 1);
+    SpriteRenderer* cover =
+        Sprite(PictureCache::Instance().Get("test/clip_grey.svg"), {0, 0, 0}, "Row1-Zombie", 1);
     Draw();
     EXPECT_TRUE(Near(At({0, 0.75f}), {0x60, 0x60, 0x60})) << "a higher order in the layer covers the clip";
     clip->SetLayerValue(2);

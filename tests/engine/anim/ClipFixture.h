@@ -21,10 +21,12 @@ struct SequenceSpec {
 
 // Parts "Root" (picture "body") and its child "Arm" (picture "arm"); the asset also has the
 // picture "arm_stump". Root's x is its frame offset into the sequence, so poses show the frame.
-inline std::shared_ptr<ClipAsset> TimelineAsset(const std::vector<SequenceSpec>& specs, const std::string& path = "test.clip") {
+inline std::shared_ptr<ClipAsset> TimelineAsset(const std::vector<SequenceSpec>& specs,
+                                                const std::string& path = "test.clip") {
     auto a = std::make_shared<ClipAsset>();
     a->path = path;
-    a->pictures = {{"body", "", {-0.5f, 0}, {0.5f, 1}}, {"arm", "", {-0.1f, -0.4f}, {0.1f, 0}},
+    a->pictures = {{"body", "", {-0.5f, 0}, {0.5f, 1}},
+                   {"arm", "", {-0.1f, -0.4f}, {0.1f, 0}},
                    {"arm_stump", "", {-0.1f, -0.1f}, {0.1f, 0}}};
     a->parts = {{"Root", -1, {}}, {"Arm", 0, {}}};
     int first = 0, row = 0;

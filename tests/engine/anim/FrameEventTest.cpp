@@ -21,9 +21,8 @@ public:
     int Count(int frame) const { return static_cast<int>(std::count(frames.begin(), frames.end(), frame)); }
 };
 
-VORN_REGISTER_COMPONENT(FrameRecorder, "Test::FrameRecorder", [](TypeBuilder<FrameRecorder>& t) {
-    t.Method("OnFrame", &FrameRecorder::OnFrame);
-});
+VORN_REGISTER_COMPONENT(FrameRecorder, "Test::FrameRecorder",
+                        [](TypeBuilder<FrameRecorder>& t) { t.Method("OnFrame", &FrameRecorder::OnFrame); });
 
 class FrameEventTest : public ClipTest {
 protected:
@@ -52,9 +51,9 @@ TEST_F(FrameEventTest, EveryFrameFiresOncePerPassAtAnySpeedAndStepSize) {
     const Case cases[] = {
         {"speed 1, 1/60 s updates", 1, 1.0 / 60, 119, 2},
         {"speed 2, 1/60 s updates", 2, 1.0 / 60, 59, 2},
-        {"speed 1, updates of 0.35 s crossing several frames", 1, 0.35, 5, 1},   // 1.75 s
-        {"speed 2, updates of 0.105 s crossing two frames", 2, 0.105, 9, 1},      // 1.89 s of clip time
-        {"speed 3, one update across a whole pass and more", 3, 0.45, 1, 1},      // 13.5 frames
+        {"speed 1, updates of 0.35 s crossing several frames", 1, 0.35, 5, 1},  // 1.75 s
+        {"speed 2, updates of 0.105 s crossing two frames", 2, 0.105, 9, 1},    // 1.89 s of clip time
+        {"speed 3, one update across a whole pass and more", 3, 0.45, 1, 1},    // 13.5 frames
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
