@@ -285,16 +285,20 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
 }
 
 std::string AnimatorLibrary::ResolvePath(const std::string& path) {
-    if (!path.empty() && path.front() == '/') return path;
+    // Content stays inside its folder: no absolute paths, no steps up.
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return {};
     return ContentRoot() + "/" + path;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorLibrary::Load(const std::string& path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::ifstream in(ResolvePath(path), std::ios::binary);
+    std::string file = ResolvePath(path);
+    std::ifstream in(file, std::ios::binary);
     std::shared_ptr<const AnimatorController> controller;
-    if (!in) {
+    if (file.empty()) {
+        Log::Error("animator '" + path + "': content paths are relative and stay inside the content folder");
+    } else if (!in) {
         Log::Error("animator '" + path + "': file not found");
     } else {
         std::stringstream text;

@@ -33,8 +33,8 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
 
 class AnimatorLibrary {
 public:
-    // Relative paths are taken from the content folder; each file is parsed once. Errors are
-    // logged and give null.
+    // Paths are relative to the content folder and may not leave it; each file is parsed once.
+    // Errors are logged and give null.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
     static std::string ResolvePath(const std::string& path);
 };
