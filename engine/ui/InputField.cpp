@@ -1,0 +1,156 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
+
+namespace vorn {
+
+std::function<void(bool, Vec2, Vec2)>& InputField::TextInputSwitch() {
+    static std::function<void(bool, Vec2, Vec2)> s_Switch;
+    return s_Switch;
+}
+
+void InputField::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v.Field("text", m_Text);
+    v.Field("textComponent", textComponent);
+    v.Field("placeholder", placeholder);
+    v.Field("characterLimit", characterLimit);
+    v.Field("onEndEditCalls", onEndEditCalls);
+}
+
+void InputField::Awake() {
+    Super::Awake();
+    SetText(m_Text);
+}
+
+void InputField::OnDisable() {
+    Super::OnDisable();
+    if (m_Focused) {
+        m_Focused = false;
+        m_Composition.clear();
+        if (auto& on = TextInputSwitch()) on(false, {}, {});
+    }
+}
+
+void InputField::SetText(std::string text) {
+    std::u32string cps = utf8::Decode(text);
+    // One line: breaks become spaces.
+    for (char32_t& c : cps)
+        if (c == U'\n' || c == U'\r') c = U' ';
+    if (characterLimit > 0 && cps.size() > static_cast<size_t>(characterLimit)) cps.resize(static_cast<size_t>(characterLimit));
+    m_Text = utf8::Encode(cps);
+    m_Caret = static_cast<int>(cps.size());
+    Refresh();
+}
+
+std::string InputField::DisplayText() const {
+    if (m_Composition.empty()) return m_Text;
+    size_t at = utf8::OffsetOf(m_Text, static_cast<size_t>(m_Caret));
+    return m_Text.substr(0, at) + m_Composition + m_Text.substr(at);
+}
+
+void InputField::Refresh() {
+    if (Text* t = textComponent.Get()) {
+        t->richText = false;  // a typed '<' is a character, not markup
+        t->SetText(DisplayText());
+    }
+    if (Object* p = placeholder.Get()) p->SetActive(m_Text.empty() && m_Composition.empty());
+}
+
+void InputField::OnSelect() {
+    if (!IsInteractable()) return;
+    m_Focused = true;
+    if (auto& on = TextInputSwitch()) {
+        Vec2 min, max;
+        if (auto* rect = Owner().GetComponent<RectTransform>(); rect)
+            if (UiSystem* ui = UiSystem::Find()) {
+                Vec2 corners[4];
+                rect->WorldCorners(corners);
+                min = ui->View().WorldToScreen(corners[1]);  // top-left
+                max = ui->View().WorldToScreen(corners[3]);  // bottom-right
+            }
+        on(true, min, max);
+    }
+}
+
+void InputField::OnDeselect() {
+    if (m_Focused) EndEdit();
+}
+
+void InputField::EndEdit() {
+    m_Focused = false;
+    m_Composition.clear();
+    if (auto& on = TextInputSwitch()) on(false, {}, {});
+    Refresh();
+    Ref<InputField> self(this);
+    InvokeAll(onEndEditCalls, m_Text, Owner());
+    if (self) onEndEdit.Invoke(m_Text);
+}
+
+void InputField::Insert(const std::string& committed) {
+    std::u32string text = utf8::Decode(m_Text);
+    std::u32string add;
+    for (char32_t c : utf8::Decode(committed))
+        if (c >= 0x20 && c != 0x7F) add += c;
+    if (characterLimit > 0) {
+        size_t room = text.size() >= static_cast<size_t>(characterLimit) ? 0 : characterLimit - text.size();
+        if (add.size() > room) add.resize(room);
+    }
+    if (add.empty()) return;
+    text.insert(static_cast<size_t>(m_Caret), add);
+    m_Caret += static_cast<int>(add.size());
+    m_Text = utf8::Encode(text);
+}
+
+void InputField::OnTextInput(const TextInputState& input) {
+    if (!m_Focused) return;
+    const std::string before = m_Text;
+    const std::string composition = m_Composition;
+    if (!input.committed.empty()) Insert(input.committed);
+    m_Composition = input.composition;
+    bool ended = false;
+    // Keys that the input method is using for its composition do not edit the text.
+    if (m_Composition.empty()) {
+        for (UiKey key : input.keys) {
+            std::u32string text = utf8::Decode(m_Text);
+            int length = static_cast<int>(text.size());
+            switch (key) {
+                case UiKey::Backspace:
+                    if (m_Caret > 0) {
+                        text.erase(static_cast<size_t>(m_Caret - 1), 1);
+                        --m_Caret;
+                    }
+                    break;
+                case UiKey::Delete:
+                    if (m_Caret < length) text.erase(static_cast<size_t>(m_Caret), 1);
+                    break;
+                case UiKey::Left: m_Caret = std::max(0, m_Caret - 1); break;
+                case UiKey::Right: m_Caret = std::min(length, m_Caret + 1); break;
+                case UiKey::Home: m_Caret = 0; break;
+                case UiKey::End: m_Caret = length; break;
+                case UiKey::Enter:
+                case UiKey::Escape: ended = true; break;
+            }
+            m_Text = utf8::Encode(text);
+            if (ended) break;
+        }
+    }
+    if (m_Text != before || m_Composition != composition) Refresh();
+    if (m_Text != before) {
+        Ref<InputField> self(this);
+        onValueChanged.Invoke(m_Text);
+        if (!self) return;
+    }
+    if (ended) {
+        if (UiSystem* ui = UiSystem::Find()) ui->Router().Select(nullptr);
+        if (m_Focused) EndEdit();
+    }
+}
+
+VORN_REGISTER_COMPONENT_PLAIN(InputField, "UI::InputField");
+
+}  // namespace vorn

@@ -1,0 +1,39 @@
+#pragma once
+// Chinese text in a box: size, colour, alignment, wrapping, optional rich-text markup and any
+// number of outlines (the Outline components on its object, drawn in their order beneath it).
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace vorn {
+
+class Text : public Graphic {
+    VORN_COMPONENT(Text, Graphic)
+public:
+    int fontSize = 32;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool richText = true;
+    bool bold = false;
+    float lineSpacing = 1;
+
+    void VisitFields(FieldVisitor& v) override;
+
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string text);
+    // The laid-out lines for the box's current size; laid out again only after a change.
+    const TextLayoutResult& Layout();
+    // Width and height the text needs at its size, unwrapped lines as they are.
+    Vec2 PreferredSize();
+
+private:
+    std::string m_Text;
+    TextLayoutResult m_Layout;
+    std::string m_LaidText;
+    TextLayoutSettings m_LaidSettings;
+    Color m_LaidColor;
+    bool m_LaidRich = true, m_LaidBold = false, m_HaveLayout = false;
+};
+
+}  // namespace vorn
