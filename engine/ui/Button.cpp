@@ -9,7 +9,9 @@ void Button::VisitFields(FieldVisitor& v) {
     v.Field("onClickCalls", onClickCalls);
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (!IsInteractable()) return;
@@ -18,6 +20,7 @@ void Button::Press() {
     if (self) onClick.Invoke();
 }
 
-VORN_REGISTER_COMPONENT(Button, "UI::Button", [](TypeBuilder<Button>& t) { t.Method("Press", &Button::Press); });
+VORN_REGISTER_COMPONENT(Button, "UI::Button",
+                        [](TypeBuilder<Button>& t) { t.Method("Press", &Button::Press); });
 
 }  // namespace vorn

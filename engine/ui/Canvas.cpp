@@ -32,7 +32,9 @@ RectTransform& Canvas::Rect() {
     return *m_Rect;
 }
 
-void Canvas::OnEnable() { UiSystem::Of(Runtime::Current()).Register(*this); }
+void Canvas::OnEnable() {
+    UiSystem::Of(Runtime::Current()).Register(*this);
+}
 
 void Canvas::OnDisable() {
     if (Runtime* rt = Runtime::TryCurrent())

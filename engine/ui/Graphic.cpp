@@ -11,7 +11,9 @@ void Graphic::VisitFields(FieldVisitor& v) {
     v.Field("raycastTarget", raycastTarget);
 }
 
-void Graphic::Awake() { Rect(); }
+void Graphic::Awake() {
+    Rect();
+}
 
 RectTransform& Graphic::Rect() {
     if (!m_Rect) {
@@ -21,9 +23,13 @@ RectTransform& Graphic::Rect() {
     return *m_Rect;
 }
 
-Color Graphic::DrawnColor() const { return {color.r * m_Tint.r, color.g * m_Tint.g, color.b * m_Tint.b, color.a * m_Tint.a}; }
+Color Graphic::DrawnColor() const {
+    return {color.r * m_Tint.r, color.g * m_Tint.g, color.b * m_Tint.b, color.a * m_Tint.a};
+}
 
-bool Graphic::HitTest(Vec2 world) { return Rect().ContainsWorldPoint(world); }
+bool Graphic::HitTest(Vec2 world) {
+    return Rect().ContainsWorldPoint(world);
+}
 
 VORN_REGISTER_COMPONENT_PLAIN(Graphic, "UI::Graphic");
 

@@ -15,7 +15,8 @@ ImagePoint At(const UiRect& r, Vec2 p) {
 
 void Quad(const UiRect& box, const UiRect& part, std::vector<ImagePoint>& out) {
     ImagePoint bl = At(box, {part.x, part.y}), br = At(box, {part.x + part.width, part.y});
-    ImagePoint tl = At(box, {part.x, part.y + part.height}), tr = At(box, {part.x + part.width, part.y + part.height});
+    ImagePoint tl = At(box, {part.x, part.y + part.height}),
+               tr = At(box, {part.x + part.width, part.y + part.height});
     out.insert(out.end(), {bl, br, tr, bl, tr, tl});
 }
 
@@ -76,8 +77,10 @@ void BuildImageTriangles(const UiRect& rect, const FillSettings& fill, std::vect
             Quad(rect, part, out);
             break;
         case FillMethod::Radial360:
-            if (amount >= 1) Quad(rect, rect, out);
-            else Radial(rect, fill, out);
+            if (amount >= 1)
+                Quad(rect, rect, out);
+            else
+                Radial(rect, fill, out);
             break;
     }
 }

@@ -41,7 +41,8 @@ void InputField::SetText(std::string text) {
     // One line: breaks become spaces.
     for (char32_t& c : cps)
         if (c == U'\n' || c == U'\r') c = U' ';
-    if (characterLimit > 0 && cps.size() > static_cast<size_t>(characterLimit)) cps.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && cps.size() > static_cast<size_t>(characterLimit))
+        cps.resize(static_cast<size_t>(characterLimit));
     m_Text = utf8::Encode(cps);
     m_Caret = static_cast<int>(cps.size());
     Refresh();
@@ -128,12 +129,22 @@ void InputField::OnTextInput(const TextInputState& input) {
                 case UiKey::Delete:
                     if (m_Caret < length) text.erase(static_cast<size_t>(m_Caret), 1);
                     break;
-                case UiKey::Left: m_Caret = std::max(0, m_Caret - 1); break;
-                case UiKey::Right: m_Caret = std::min(length, m_Caret + 1); break;
-                case UiKey::Home: m_Caret = 0; break;
-                case UiKey::End: m_Caret = length; break;
+                case UiKey::Left:
+                    m_Caret = std::max(0, m_Caret - 1);
+                    break;
+                case UiKey::Right:
+                    m_Caret = std::min(length, m_Caret + 1);
+                    break;
+                case UiKey::Home:
+                    m_Caret = 0;
+                    break;
+                case UiKey::End:
+                    m_Caret = length;
+                    break;
                 case UiKey::Enter:
-                case UiKey::Escape: ended = true; break;
+                case UiKey::Escape:
+                    ended = true;
+                    break;
             }
             m_Text = utf8::Encode(text);
             if (ended) break;

@@ -22,7 +22,8 @@ void LayoutGroup::Arrange() {
     auto* box = Owner().GetComponent<RectTransform>();
     if (!box) return;
     int perRow = 1;
-    if (direction == LayoutDirection::Row) perRow = INT32_MAX;
+    if (direction == LayoutDirection::Row)
+        perRow = INT32_MAX;
     else if (direction == LayoutDirection::Grid) {
         perRow = columns;
         if (perRow <= 0) {
@@ -42,8 +43,9 @@ void LayoutGroup::Arrange() {
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetSizeDelta(cellSize);
         Vec2 pivot = rect->Pivot();
-        rect->SetAnchoredPosition({padding.x + column * (cellSize.x + spacing.x) + pivot.x * cellSize.x,
-                                   -(padding.y + row * (cellSize.y + spacing.y) + (1 - pivot.y) * cellSize.y)});
+        rect->SetAnchoredPosition(
+            {padding.x + column * (cellSize.x + spacing.x) + pivot.x * cellSize.x,
+             -(padding.y + row * (cellSize.y + spacing.y) + (1 - pivot.y) * cellSize.y)});
     }
     if (resizeToContent && index > 0) {
         Vec2 size{padding.x * 2 + (maxColumn + 1) * cellSize.x + maxColumn * spacing.x,

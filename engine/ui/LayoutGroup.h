@@ -15,8 +15,8 @@ public:
     LayoutDirection direction = LayoutDirection::Row;
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
-    Vec2 padding{0, 0};   // left, top
-    int columns = 0;       // grid: cells per row; 0 fills the box's width
+    Vec2 padding{0, 0};            // left, top
+    int columns = 0;               // grid: cells per row; 0 fills the box's width
     bool resizeToContent = false;  // the box takes the size of its children, around its pivot
 
     void VisitFields(FieldVisitor& v) override;

@@ -36,10 +36,10 @@ struct TextInputState {
 };
 
 struct PointerEventData {
-    Vec2 position;         // screen pixels
-    Vec2 delta;            // since the last frame
+    Vec2 position;  // screen pixels
+    Vec2 delta;     // since the last frame
     Vec2 pressPosition;
-    Vec2 worldPosition;    // the pointer in world units
+    Vec2 worldPosition;  // the pointer in world units
     Vec2 pressWorldPosition;
     bool dragging = false;
     Ref<Object> pointerPress;  // what received the press

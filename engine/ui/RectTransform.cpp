@@ -17,7 +17,9 @@ void RectTransform::VisitFields(FieldVisitor& v) {
     v.Field("anchoredPosition", m_AnchoredPosition);
 }
 
-void RectTransform::Awake() { WritePosition(); }
+void RectTransform::Awake() {
+    WritePosition();
+}
 
 UiRect RectTransform::ParentRect() const {
     if (Object* parent = Owner().ParentObject())
@@ -102,10 +104,13 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 void RectTransform::SetSize(Vec2 size) {
     UiRect p = ParentRect();
-    SetSizeDelta({size.x - p.width * (m_AnchorMax.x - m_AnchorMin.x), size.y - p.height * (m_AnchorMax.y - m_AnchorMin.y)});
+    SetSizeDelta({size.x - p.width * (m_AnchorMax.x - m_AnchorMin.x),
+                  size.y - p.height * (m_AnchorMax.y - m_AnchorMin.y)});
 }
 
-Vec2 RectTransform::LocalToWorld(Vec2 local) const { return GetTransform().TransformPoint(local); }
+Vec2 RectTransform::LocalToWorld(Vec2 local) const {
+    return GetTransform().TransformPoint(local);
+}
 
 bool RectTransform::WorldToLocal(Vec2 world, Vec2& local) const {
     Affine2 m = GetTransform().LocalToWorld();

@@ -48,7 +48,8 @@ Vec2 ScrollView::NormalizedPosition() {
         if (range <= 0.001f) return 0.0f;
         return Clamp01((viewMin - contentMin) / range);
     };
-    return {axis(min.x, max.x, view.x, view.x + view.width), axis(min.y, max.y, view.y, view.y + view.height)};
+    return {axis(min.x, max.x, view.x, view.x + view.width),
+            axis(min.y, max.y, view.y, view.y + view.height)};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 target) {
@@ -68,7 +69,9 @@ void ScrollView::SetNormalizedPosition(Vec2 target) {
     Notify();
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
+void ScrollView::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, NormalizedPosition().y});
+}
 
 void ScrollView::ScrollBy(Vec2 delta) {
     RectTransform* c = content.Get();

@@ -19,7 +19,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = Owner().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshTint(); }
+void Selectable::OnEnable() {
+    RefreshTint();
+}
 
 void Selectable::OnDisable() {
     m_Pressed = m_Hovered = false;
@@ -33,15 +35,21 @@ void Selectable::SetInteractable(bool value) {
     RefreshTint();
 }
 
-bool Selectable::IsInteractable() const { return m_Interactable && IsActiveAndEnabled(); }
+bool Selectable::IsInteractable() const {
+    return m_Interactable && IsActiveAndEnabled();
+}
 
 void Selectable::RefreshTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!m_Interactable) g->SetStateTint(disabledColor);
-    else if (m_Pressed) g->SetStateTint(pressedColor);
-    else if (m_Hovered) g->SetStateTint(highlightedColor);
-    else g->SetStateTint(normalColor);
+    if (!m_Interactable)
+        g->SetStateTint(disabledColor);
+    else if (m_Pressed)
+        g->SetStateTint(pressedColor);
+    else if (m_Hovered)
+        g->SetStateTint(highlightedColor);
+    else
+        g->SetStateTint(normalColor);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -16,7 +16,9 @@ void Text::VisitFields(FieldVisitor& v) {
     v.Field("lineSpacing", lineSpacing);
 }
 
-void Text::SetText(std::string text) { m_Text = std::move(text); }
+void Text::SetText(std::string text) {
+    m_Text = std::move(text);
+}
 
 const TextLayoutResult& Text::Layout() {
     Vec2 size = Rect().Size();
@@ -31,9 +33,10 @@ const TextLayoutResult& Text::Layout() {
     // only the opacity, which drawing applies, so it never lays out again.
     const Color base{color.r, color.g, color.b, 1};
     bool same = m_HaveLayout && m_LaidText == m_Text && m_LaidRich == richText && m_LaidBold == bold &&
-                m_LaidColor == base && m_LaidSettings.fontSize == s.fontSize && m_LaidSettings.width == s.width &&
-                m_LaidSettings.height == s.height && m_LaidSettings.wrap == s.wrap &&
-                m_LaidSettings.alignment == s.alignment && m_LaidSettings.lineSpacing == s.lineSpacing;
+                m_LaidColor == base && m_LaidSettings.fontSize == s.fontSize &&
+                m_LaidSettings.width == s.width && m_LaidSettings.height == s.height &&
+                m_LaidSettings.wrap == s.wrap && m_LaidSettings.alignment == s.alignment &&
+                m_LaidSettings.lineSpacing == s.lineSpacing;
     if (same) return m_Layout;
     std::vector<TextSpan> spans =
         richText ? ParseRichText(m_Text, base, bold) : std::vector<TextSpan>{{m_Text, base, bold}};
@@ -53,8 +56,8 @@ Vec2 Text::PreferredSize() {
     s.wrap = false;
     s.lineSpacing = lineSpacing;
     TextLayoutResult r;
-    std::vector<TextSpan> spans =
-        richText ? ParseRichText(m_Text, Color::White(), bold) : std::vector<TextSpan>{{m_Text, Color::White(), bold}};
+    std::vector<TextSpan> spans = richText ? ParseRichText(m_Text, Color::White(), bold)
+                                           : std::vector<TextSpan>{{m_Text, Color::White(), bold}};
     LayoutText(spans, s, r);
     return {r.PreferredWidth(), r.height};
 }

@@ -23,12 +23,23 @@ void UiCall::Invoke(const MethodArg& controlValue, const Object& control) const 
     }
     MethodArg arg;
     switch (argumentKind) {
-        case UiCallArgument::ControlValue: arg = controlValue; break;
-        case UiCallArgument::None: break;
-        case UiCallArgument::Bool: arg = argument == "true" || argument == "1"; break;
-        case UiCallArgument::Int: arg = static_cast<int>(std::strtol(argument.c_str(), nullptr, 10)); break;
-        case UiCallArgument::Float: arg = std::strtof(argument.c_str(), nullptr); break;
-        case UiCallArgument::String: arg = argument; break;
+        case UiCallArgument::ControlValue:
+            arg = controlValue;
+            break;
+        case UiCallArgument::None:
+            break;
+        case UiCallArgument::Bool:
+            arg = argument == "true" || argument == "1";
+            break;
+        case UiCallArgument::Int:
+            arg = static_cast<int>(std::strtol(argument.c_str(), nullptr, 10));
+            break;
+        case UiCallArgument::Float:
+            arg = std::strtof(argument.c_str(), nullptr);
+            break;
+        case UiCallArgument::String:
+            arg = argument;
+            break;
     }
     std::vector<Ref<Component>> receivers;
     for (auto& c : o->Components())

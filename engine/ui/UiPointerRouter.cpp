@@ -45,8 +45,10 @@ void UiPointerRouter::Process(UiSystem& ui, const PointerState& pointer, const T
     if (m_Data.pointerEnter.Get() != hit) {
         Object* old = m_Data.pointerEnter.Get();
         m_Data.pointerEnter = hit;
-        Send<IPointerExitHandler>(FindHandler<IPointerExitHandler>(old), [&](IPointerExitHandler& h) { h.OnPointerExit(m_Data); });
-        Send<IPointerEnterHandler>(FindHandler<IPointerEnterHandler>(hit), [&](IPointerEnterHandler& h) { h.OnPointerEnter(m_Data); });
+        Send<IPointerExitHandler>(FindHandler<IPointerExitHandler>(old),
+                                  [&](IPointerExitHandler& h) { h.OnPointerExit(m_Data); });
+        Send<IPointerEnterHandler>(FindHandler<IPointerEnterHandler>(hit),
+                                   [&](IPointerEnterHandler& h) { h.OnPointerEnter(m_Data); });
     }
 
     if (pointer.pressed) {
@@ -67,7 +69,8 @@ void UiPointerRouter::Process(UiSystem& ui, const PointerState& pointer, const T
         float threshold = kDragThreshold * view.screenSize.y / UiView::kDefaultScreenHeight;
         if (!m_Data.dragging && Vec2::Distance(pointer.position, m_Data.pressPosition) >= threshold) {
             m_Data.dragging = true;
-            Send<IBeginDragHandler>(m_Data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(m_Data); });
+            Send<IBeginDragHandler>(m_Data.pointerDrag.Get(),
+                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(m_Data); });
         }
         if (m_Data.dragging && !(m_Data.delta == Vec2{}))
             Send<IDragHandler>(m_Data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(m_Data); });
@@ -88,8 +91,10 @@ void UiPointerRouter::Process(UiSystem& ui, const PointerState& pointer, const T
     }
 
     if (Object* selected = m_Selected.Get()) {
-        if (!selected->ActiveInHierarchy()) Select(nullptr);
-        else Send<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnTextInput(text); });
+        if (!selected->ActiveInHierarchy())
+            Select(nullptr);
+        else
+            Send<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnTextInput(text); });
     }
 }
 

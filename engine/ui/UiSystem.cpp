@@ -18,7 +18,8 @@ Vec2 UiView::ScreenToWorld(Vec2 s) const {
 
 Vec2 UiView::WorldToScreen(Vec2 w) const {
     float ppu = PixelsPerUnit();
-    return {screenSize.x / 2 + (w.x - cameraPosition.x) * ppu, screenSize.y / 2 - (w.y - cameraPosition.y) * ppu};
+    return {screenSize.x / 2 + (w.x - cameraPosition.x) * ppu,
+            screenSize.y / 2 - (w.y - cameraPosition.y) * ppu};
 }
 
 UiSystem& UiSystem::Of(Runtime& runtime) {
@@ -32,10 +33,13 @@ UiSystem* UiSystem::Find() {
 }
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(m_Canvases.begin(), m_Canvases.end(), &canvas) == m_Canvases.end()) m_Canvases.push_back(&canvas);
+    if (std::find(m_Canvases.begin(), m_Canvases.end(), &canvas) == m_Canvases.end())
+        m_Canvases.push_back(&canvas);
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(m_Canvases, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(m_Canvases, &canvas);
+}
 
 void UiSystem::OnFrameStart() {
     if (viewSource) viewSource(m_View);
@@ -48,7 +52,9 @@ void UiSystem::OnFrameStart() {
     }
 }
 
-void UiSystem::OnEndOfFrame() { LayoutAll(); }
+void UiSystem::OnEndOfFrame() {
+    LayoutAll();
+}
 
 namespace {
 
