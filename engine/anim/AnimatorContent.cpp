@@ -1,12 +1,14 @@
 #include "engine/anim/AnimatorContent.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
@@ -254,23 +256,15 @@ private:
     AnimatorController& m_Out;
 };
 
-std::string ContentRoot() {
-    return std::string(VORN_SOURCE_DIR) + "/content";
-}
-
-std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-    return cache;
-}
-
 }  // namespace
 
-std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text,
-                                                                  const std::string& source,
-                                                                  std::string& error) {
+namespace {
+
+std::shared_ptr<AnimatorController> Parse(std::string_view text, const std::string& source,
+                                          ParseError& error) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) {
-        error = source + ": not valid JSON";
+        error = {"", "not valid JSON"};
         return nullptr;
     }
     auto controller = std::make_shared<AnimatorController>();
@@ -278,44 +272,64 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
     try {
         Parser(*controller).Controller(root);
     } catch (const ParseError& e) {
-        error = source + ": " + (e.where.empty() ? "" : e.where + ": ") + e.message;
+        error = e;
         return nullptr;
     }
     return controller;
 }
 
-std::string AnimatorLibrary::ResolvePath(const std::string& path) {
-    // Content stays inside its folder: no absolute paths, no steps up.
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return {};
-    return ContentRoot() + "/" + path;
-}
-
-std::shared_ptr<const AnimatorController> AnimatorLibrary::Load(const std::string& path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::string file = ResolvePath(path);
-    std::ifstream in(file, std::ios::binary);
-    std::shared_ptr<const AnimatorController> controller;
-    if (file.empty()) {
-        Log::Error("animator '" + path + "': content paths are relative and stay inside the content folder");
-    } else if (!in) {
-        Log::Error("animator '" + path + "': file not found");
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        controller = ParseAnimatorController(text.str(), path, error);
-        if (!controller) Log::Error("animator " + error);
+AssetLoaderRegistration s_Loader("animator", [](const AssetLoadRequest& request) -> std::shared_ptr<void> {
+    std::string text;
+    if (!ReadTextFile(request.file, text)) {
+        request.faults.Add({request.path, "", "", "", "cannot be read"});
+        return nullptr;
     }
-    // Failures are cached too, so a bad file is reported once rather than every instantiate.
-    cache[path] = controller;
+    ParseError error;
+    std::shared_ptr<AnimatorController> controller = Parse(text, request.path, error);
+    if (!controller) request.faults.Add({request.path, "", "", error.where, error.message});
+    return controller;
+});
+
+// Controllers that no scene names yet are checked too.
+ContentCheckerRegistration s_Check("animators", [](ContentCheckContext& context) {
+    std::string problem;
+    for (const std::string& path : ContentPaths::List("animators", ".json"))
+        context.cache.Asset("animator", path, &problem);
+});
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text,
+                                                                  const std::string& source,
+                                                                  std::string& error) {
+    ParseError e;
+    auto controller = Parse(text, source, e);
+    if (!controller) error = source + ": " + (e.where.empty() ? "" : e.where + ": ") + e.message;
     return controller;
 }
 
+std::shared_ptr<const AnimatorController> AnimatorLibrary::Load(const std::string& path) {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!runtime) return nullptr;
+    std::string problem;
+    auto asset = AssetCache::Of(*runtime).Asset("animator", path, &problem);
+    if (!asset) {
+        Log::Error("animator '" + path + "': " + problem);
+        return nullptr;
+    }
+    return std::static_pointer_cast<const AnimatorController>(asset);
+}
+
 const std::shared_ptr<const AnimatorController>& AnimatorControllerRef::Get() const {
-    if (!m_Resolved) {
-        m_Resolved = true;
-        m_Controller = Empty() ? nullptr : AnimatorLibrary::Load(Path());
+    if (m_Fixed || Empty()) return m_Controller;
+    AssetCache* cache = AssetCache::Current();
+    if (!cache) return m_Controller;
+    if (m_Serial != cache->Serial()) {
+        m_Serial = cache->Serial();
+        std::string problem;
+        auto asset = cache->Asset(AssetKind(), Path(), &problem);
+        m_Controller = std::static_pointer_cast<const AnimatorController>(asset);
+        if (!m_Controller) Log::Error("animator '" + Path() + "': " + problem);
     }
     return m_Controller;
 }
@@ -323,15 +337,23 @@ const std::shared_ptr<const AnimatorController>& AnimatorControllerRef::Get() co
 void AnimatorControllerRef::Set(std::shared_ptr<const AnimatorController> controller) {
     SetPath(controller ? controller->source : std::string());
     m_Controller = std::move(controller);
-    m_Resolved = true;
+    m_Fixed = true;
 }
 
 void AnimatorControllerRef::CopyFrom(const AssetRefBase& other) {
     SetPath(other.Path());
-    if (auto* o = dynamic_cast<const AnimatorControllerRef*>(&other); o && o->m_Resolved) {
+    if (auto* o = dynamic_cast<const AnimatorControllerRef*>(&other)) {
         m_Controller = o->m_Controller;
-        m_Resolved = true;
+        m_Serial = o->m_Serial;
+        m_Fixed = o->m_Fixed;
     }
+}
+
+std::string AnimatorControllerRef::Verify() const {
+    AssetCache* cache = AssetCache::Current();
+    std::string problem;
+    if (!Empty() && !m_Fixed && cache && !cache->Asset(AssetKind(), Path(), &problem)) return problem;
+    return {};
 }
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #pragma once
-// Animator controllers as content: JSON files under content/animators/, parsed once and shared.
+// Animator controllers as content: JSON files under content/animators/, loaded through the
+// asset cache (kind "animator") and shared by every animator that names them.
 //
 // {
 //   "flags": {"Show": false},
@@ -22,7 +23,7 @@
 #include <string_view>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Fields.h"
+#include "engine/scene/AssetRefs.h"
 
 namespace vorn {
 
@@ -33,26 +34,32 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
 
 class AnimatorLibrary {
 public:
-    // Paths are relative to the content folder and may not leave it; each file is parsed once.
-    // Errors are logged and give null.
+    // A controller by content path through the runtime's asset cache; null (reported) when
+    // the file is missing or bad.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
-    static std::string ResolvePath(const std::string& path);
 };
 
 // Designer field holding an animator controller by its content path.
-class AnimatorControllerRef : public AssetRefBase {
+class AnimatorControllerRef : public ContentAssetRef {
 public:
     const char* AssetKind() const override { return "animator"; }
     const std::shared_ptr<const AnimatorController>& Get() const;
+    // A controller made in code; the path becomes its source name.
     void Set(std::shared_ptr<const AnimatorController> controller);
     void CopyFrom(const AssetRefBase& other) override;
+    std::string Verify() const override;
 
 protected:
-    void OnPathChanged() override { m_Resolved = false; }
+    void OnPathChanged() override {
+        m_Controller.reset();
+        m_Serial = 0;
+        m_Fixed = false;
+    }
 
 private:
     mutable std::shared_ptr<const AnimatorController> m_Controller;
-    mutable bool m_Resolved = false;
+    mutable uint64_t m_Serial = 0;
+    bool m_Fixed = false;  // set in code, not loaded
 };
 
 }  // namespace vorn

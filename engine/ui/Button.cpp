@@ -6,7 +6,7 @@ namespace vorn {
 
 void Button::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v.Field("onClickCalls", onClickCalls);
+    v.Field("onClick", onClick);
 }
 
 void Button::OnPointerClick(PointerEventData&) {
@@ -15,9 +15,7 @@ void Button::OnPointerClick(PointerEventData&) {
 
 void Button::Press() {
     if (!IsInteractable()) return;
-    Ref<Button> self(this);
-    InvokeAll(onClickCalls, {}, Owner());
-    if (self) onClick.Invoke();
+    onClick.Invoke();
 }
 
 VORN_REGISTER_COMPONENT(Button, "UI::Button",

@@ -1,20 +1,14 @@
 #pragma once
-// A clickable control. Scene files bind named methods (onClickCalls); code adds listeners at
-// run time (onClick). On a click the bound methods run first, then the listeners in the order
-// they were added.
-#include <vector>
-
-#include "engine/core/Event.h"
+// A clickable control: scene files wire named methods to onClick, code adds listeners to it.
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/ui/UiEvent.h"
 
 namespace vorn {
 
 class Button : public Selectable, public IPointerClickHandler {
     VORN_COMPONENT(Button, Selectable)
 public:
-    std::vector<UiCall> onClickCalls;
-    Event<> onClick;
+    UiEvent<> onClick;
 
     void VisitFields(FieldVisitor& v) override;
     void OnPointerClick(PointerEventData& data) override;

@@ -19,7 +19,8 @@ void InputField::VisitFields(FieldVisitor& v) {
     v.Field("textComponent", textComponent);
     v.Field("placeholder", placeholder);
     v.Field("characterLimit", characterLimit);
-    v.Field("onEndEditCalls", onEndEditCalls);
+    v.Field("onValueChanged", onValueChanged);
+    v.Field("onEndEdit", onEndEdit);
 }
 
 void InputField::Awake() {
@@ -87,9 +88,7 @@ void InputField::EndEdit() {
     m_Composition.clear();
     if (auto& on = TextInputSwitch()) on(false, {}, {});
     Refresh();
-    Ref<InputField> self(this);
-    InvokeAll(onEndEditCalls, m_Text, Owner());
-    if (self) onEndEdit.Invoke(m_Text);
+    onEndEdit.Invoke(m_Text);
 }
 
 void InputField::Insert(const std::string& committed) {

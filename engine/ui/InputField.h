@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/ui/UiEvent.h"
 
 namespace vorn {
 
@@ -21,9 +20,8 @@ public:
     Ref<Text> textComponent;
     Ref<Object> placeholder;  // shown while the field is empty and nothing is being composed
     int characterLimit = 0;   // code points; 0 is no limit
-    std::vector<UiCall> onEndEditCalls;
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
 
     // Starts or stops the platform's text input (and tells the input method where the field
     // is, in screen pixels). The input module installs it.

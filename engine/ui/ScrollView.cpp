@@ -14,7 +14,7 @@ void ScrollView::VisitFields(FieldVisitor& v) {
     v.Field("viewport", viewport);
     v.Field("horizontal", horizontal);
     v.Field("vertical", vertical);
-    v.Field("onValueChangedCalls", onValueChangedCalls);
+    v.Field("onValueChanged", onValueChanged);
 }
 
 RectTransform* ScrollView::Viewport() {
@@ -96,9 +96,7 @@ void ScrollView::Notify() {
     Vec2 n = NormalizedPosition();
     if (n == m_LastNormalized) return;
     m_LastNormalized = n;
-    Ref<ScrollView> self(this);
-    InvokeAll(onValueChangedCalls, n, Owner());
-    if (self) onValueChanged.Invoke(n);
+    onValueChanged.Invoke(n);
 }
 
 void ScrollView::OnBeginDrag(PointerEventData&) {}

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiCall.h"
+#include "engine/ui/UiEvent.h"
 
 namespace vorn {
 
@@ -21,8 +20,7 @@ public:
     Ref<RectTransform> viewport;  // this object's box when empty
     bool horizontal = true;
     bool vertical = true;
-    std::vector<UiCall> onValueChangedCalls;
-    Event<Vec2> onValueChanged;
+    UiEvent<Vec2> onValueChanged;
 
     void VisitFields(FieldVisitor& v) override;
     void OnBeginDrag(PointerEventData& data) override;

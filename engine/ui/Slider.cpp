@@ -16,7 +16,7 @@ void Slider::VisitFields(FieldVisitor& v) {
     v.Field("value", m_Value);
     v.Field("fillRect", fillRect);
     v.Field("handleRect", handleRect);
-    v.Field("onValueChangedCalls", onValueChangedCalls);
+    v.Field("onValueChanged", onValueChanged);
 }
 
 void Slider::Awake() {
@@ -41,9 +41,7 @@ void Slider::SetValue(float value) {
     float v = Clamped(value);
     if (v == m_Value) return;
     SetValueWithoutNotify(v);
-    Ref<Slider> self(this);
-    InvokeAll(onValueChangedCalls, v, Owner());
-    if (self) onValueChanged.Invoke(v);
+    onValueChanged.Invoke(v);
 }
 
 void Slider::SetValueWithoutNotify(float value) {

@@ -1,11 +1,8 @@
 #pragma once
 // A value between a minimum and a maximum, set by pressing or dragging along the slider's box
 // (left to right); the fill box grows to the value and the handle sits at it.
-#include <vector>
-
-#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/ui/UiEvent.h"
 
 namespace vorn {
 
@@ -19,8 +16,7 @@ public:
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
-    std::vector<UiCall> onValueChangedCalls;
-    Event<float> onValueChanged;
+    UiEvent<float> onValueChanged;
 
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;

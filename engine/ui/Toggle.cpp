@@ -8,7 +8,7 @@ void Toggle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v.Field("isOn", m_IsOn);
     v.Field("graphic", graphic);
-    v.Field("onValueChangedCalls", onValueChangedCalls);
+    v.Field("onValueChanged", onValueChanged);
 }
 
 void Toggle::Awake() {
@@ -23,9 +23,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 void Toggle::SetIsOn(bool on) {
     if (m_IsOn == on) return;
     SetIsOnWithoutNotify(on);
-    Ref<Toggle> self(this);
-    InvokeAll(onValueChangedCalls, on, Owner());
-    if (self) onValueChanged.Invoke(on);
+    onValueChanged.Invoke(on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -1,10 +1,7 @@
 #pragma once
 // An on/off switch: a click flips it; its check graphic shows while it is on.
-#include <vector>
-
-#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/ui/UiEvent.h"
 
 namespace vorn {
 
@@ -12,8 +9,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     VORN_COMPONENT(Toggle, Selectable)
 public:
     Ref<Object> graphic;  // shown while on
-    std::vector<UiCall> onValueChangedCalls;
-    Event<bool> onValueChanged;
+    UiEvent<bool> onValueChanged;
 
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;

@@ -57,10 +57,10 @@ TEST_F(PointerRoutingTest, ClickRunsBoundMethodsThenListenersInOrder) {
     Button* button = MakeButton({0, 0});
     Object* target = Object::Create("Screen");
     target->AddComponent<Receiver>();
-    UiCall call;
+    Callback call;
     call.target = target;
     call.method = "OnClick_Play";
-    button->onClickCalls.push_back(call);
+    button->onClick.calls.calls.push_back(call);
     button->onClick += [] { g_Events.push_back("first"); };
     button->onClick += [] { g_Events.push_back("second"); };
     Click({50, 10});

@@ -1,0 +1,75 @@
+// The content check's text rule: every string in the content's scenes, templates and data
+// assets (markup removed) must be drawable by the game's font, or the player would see gaps.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentJson.h"
+#include "engine/scene/ContentPaths.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RichText.h"
+
+namespace vorn {
+
+namespace {
+
+using nlohmann::json;
+
+std::string Describe(const std::vector<char32_t>& missing) {
+    std::string out;
+    for (char32_t cp : missing) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+        if (!out.empty()) out += ", ";
+        out += code;
+    }
+    return out;
+}
+
+// Walks a content file; object names along "objects" and "children" give the object path.
+void Walk(const json& value, const std::string& file, const std::string& objectPath, const std::string& field,
+          ContentFaults& faults) {
+    if (value.is_string()) {
+        std::vector<char32_t> missing = FontLibrary::MissingGlyphs(StripRichText(value.get<std::string>()));
+        if (!missing.empty())
+            faults.Add({file, objectPath, "", field, "the font cannot show " + Describe(missing)});
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i)
+            Walk(value[i], file, objectPath, field + "[" + std::to_string(i) + "]", faults);
+    } else if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const bool objectList = it.key() == "objects" || it.key() == "children";
+            if (!objectList) {
+                Walk(it.value(), file, objectPath, field.empty() ? it.key() : field + "." + it.key(), faults);
+                continue;
+            }
+            if (!it.value().is_array()) continue;  // the loader reports the shape
+            for (size_t i = 0; i < it.value().size(); ++i) {
+                const json& o = it.value()[i];
+                std::string name = o.is_object() && o.contains("name") && o["name"].is_string()
+                                       ? o["name"].get<std::string>()
+                                       : "[" + std::to_string(i) + "]";
+                Walk(o, file, objectPath.empty() ? name : objectPath + "/" + name, "", faults);
+            }
+        }
+    }
+}
+
+ContentCheckerRegistration s_TextCheck("text glyphs", [](ContentCheckContext& context) {
+    std::vector<std::string> files = ContentPaths::List("scenes", ".json");
+    for (const std::string& f : ContentPaths::List("templates", ".json")) files.push_back(f);
+    for (const char* folder : ContentCheck::kDataFolders)
+        for (const std::string& f : ContentPaths::List(folder, ".json")) files.push_back(f);
+    // Files that do not parse were reported by the loaders already.
+    ContentFaults ignored(false);
+    for (const std::string& file : files) {
+        json document;
+        if (ReadContentJson(file, document, ignored) == ContentReadResult::Ok)
+            Walk(document, file, "", "", context.faults);
+    }
+});
+
+}  // namespace
+
+}  // namespace vorn

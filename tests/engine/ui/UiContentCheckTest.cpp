@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/StaticSlot.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentPaths.h"
+
+namespace vorn::test {
+namespace {
+
+TEST(UiContentCheckTest, ReportsTextsTheFontCannotShowAndBadAnimators) {
+    ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/engine/ui/fixtures/content"});
+    ContentCheckReport report = ContentCheck::Run();
+    StaticSlots::ResetAll();
+    std::string all;
+    for (auto& f : report.faults.All()) all += f.Describe() + "\n";
+    ASSERT_EQ(report.faults.Count(), 2u) << all;
+    const ContentFault& text =
+        report.faults.All()[0].file == "scenes/Texts.json" ? report.faults.All()[0] : report.faults.All()[1];
+    const ContentFault& animator =
+        &text == &report.faults.All()[0] ? report.faults.All()[1] : report.faults.All()[0];
+    EXPECT_EQ(text.file, "scenes/Texts.json");
+    EXPECT_EQ(text.objectPath, "Hud/Tip");
+    EXPECT_EQ(text.field, "components[0].fields.text");
+    EXPECT_EQ(text.message, "the font cannot show U+E000, U+1F600");
+    EXPECT_EQ(animator.file, "animators/Broken.json");
+    EXPECT_EQ(animator.field, "states[0].transitions[0].to");
+    EXPECT_EQ(animator.message, "names no state");
+}
+
+}  // namespace
+}  // namespace vorn::test
