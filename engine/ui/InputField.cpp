@@ -108,6 +108,7 @@ void InputField::Insert(const std::string& committed) {
 
 void InputField::OnTextInput(const TextInputState& input) {
     if (!m_Focused) return;
+    if (input.committed.empty() && input.keys.empty() && input.composition == m_Composition) return;
     const std::string before = m_Text;
     const std::string composition = m_Composition;
     if (!input.committed.empty()) Insert(input.committed);

@@ -1,7 +1,5 @@
 #include "engine/ui/UiPointerRouter.h"
 
-#include <vector>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
@@ -10,14 +8,12 @@ namespace vorn {
 template <class Handler, class Call>
 void UiPointerRouter::Send(Object* target, Call call) {
     if (!target) return;
-    // Handlers may destroy or add components; collect first, call through refs.
-    std::vector<Ref<Component>> receivers;
-    for (auto& c : target->Components())
-        if (dynamic_cast<Handler*>(c.get())) receivers.emplace_back(c.get());
-    for (auto& r : receivers) {
-        Component* c = r.Get();
-        if (!c || !c->IsActiveAndEnabled()) continue;
-        call(*dynamic_cast<Handler*>(c));
+    // By index and through a guard: handlers may add components or destroy the target.
+    Ref<Object> guard(target);
+    for (size_t i = 0; guard && i < target->Components().size(); ++i) {
+        Component* c = target->Components()[i].get();
+        auto* handler = dynamic_cast<Handler*>(c);
+        if (handler && c->IsActiveAndEnabled()) call(*handler);
     }
 }
 
