@@ -289,8 +289,13 @@ void Runtime::EndBuild() {
     if (m_BuildStack.empty()) return;
     std::vector<Ref<Object>> built = std::move(m_BuildStack.back());
     m_BuildStack.pop_back();
+    // An instantiated tree is listed by its root only: the whole tree is done waiting.
+    std::function<void(Object&)> release = [&](Object& o) {
+        o.m_AwaitingBuild = false;
+        for (auto& child : o.m_Children) release(*child);
+    };
     for (auto& ref : built)
-        if (Object* o = ref.Get()) o->m_AwaitingBuild = false;
+        if (Object* o = ref.Get()) release(*o);
     // Wake top-most built objects; ActivateTree walks their children in hierarchy order.
     for (auto& ref : built) {
         Object* o = ref.Get();
