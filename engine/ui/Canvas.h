@@ -1,12 +1,11 @@
 #pragma once
-// The root of a UI tree. A camera canvas covers the view at the 1920×1080 design size: 1080
-// canvas pixels are the view's 12 world units, so it sits at a world scale of 1/90 and its
-// width follows the window's aspect. A world canvas (a health bar) keeps the size its box has
-// and is drawn in its sorting layer and order among the sprites.
-#include <string>
-
-#include "engine/core/Component.h"
+// The root of a UI tree, drawn as one renderer in its sorting layer and order. A camera canvas
+// covers the view at the 1920×1080 design size: 1080 canvas pixels are the view's 12 world
+// units, so it sits at a world scale of 1/90 and its width follows the window's aspect; it
+// draws on "UI" unless told otherwise. A world canvas (a health bar) keeps its own place, size
+// and scale and draws among the sprites of its layer.
 #include "engine/core/Fields.h"
+#include "engine/render/Renderer.h"
 
 namespace vorn {
 
@@ -19,25 +18,23 @@ inline constexpr float kCanvasDesignWidth = 1920;
 inline constexpr float kCanvasDesignHeight = 1080;
 inline constexpr float kCanvasPixelsPerUnit = 90;
 
-class Canvas : public Component {
-    VORN_COMPONENT(Canvas, Component)
+class Canvas : public Renderer {
+    VORN_COMPONENT(Canvas, Renderer)
 public:
     CanvasMode renderMode = CanvasMode::Camera;
-    std::string sortingLayer = "Normal";  // world canvases
-    int sortingOrder = 0;
     float planeDepth = 0;  // z of a camera canvas
 
+    Canvas();
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Draw(DrawContext& context) override;
 
     RectTransform& Rect();
-    uint64_t Serial() const { return m_Serial; }
 
 private:
     RectTransform* m_Rect = nullptr;
-    uint64_t m_Serial = 0;
 };
 
 }  // namespace vorn

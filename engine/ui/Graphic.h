@@ -1,13 +1,16 @@
 #pragma once
 // Base of everything a canvas draws (images, texts): a colour an animator may drive, a tint the
 // controls set for their pressed or disabled look, and whether the pointer can hit it.
+#include <vector>
+
 #include "engine/anim/AnimatorTargets.h"
 #include "engine/core/Component.h"
 
 namespace vorn {
 
 class RectTransform;
-class UiDrawList;
+class DrawContext;
+struct ImagePoint;
 
 class Graphic : public Component, public IColorTarget {
     VORN_COMPONENT(Graphic, Component)
@@ -27,8 +30,15 @@ public:
 
     RectTransform& Rect();
     bool HitTest(Vec2 world);
-    // Adds this graphic's quads and texts to the canvas's draw list.
-    virtual void Draw(UiDrawList&) {}
+    // Called by its canvas in hierarchy order.
+    virtual void Draw(DrawContext&) {}
+
+protected:
+    // Triangles in the box's space, textured (0: a plain colour) and coloured.
+    void DrawTriangles(DrawContext& context, uint32_t texture, const std::vector<ImagePoint>& points,
+                       Color color);
+    // Screen pixels per canvas pixel of this graphic, for sharp rasters.
+    float ScreenScale(const DrawContext& context) const;
 
 private:
     RectTransform* m_Rect = nullptr;

@@ -1,17 +1,15 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
 
 namespace vorn {
-
-std::function<void(bool, Vec2, Vec2)>& InputField::TextInputSwitch() {
-    static std::function<void(bool, Vec2, Vec2)> s_Switch;
-    return s_Switch;
-}
 
 void InputField::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
@@ -33,7 +31,8 @@ void InputField::OnDisable() {
     if (m_Focused) {
         m_Focused = false;
         m_Composition.clear();
-        if (auto& on = TextInputSwitch()) on(false, {}, {});
+        Input::StopTextInput();
+        Refresh();
     }
 }
 
@@ -59,24 +58,57 @@ void InputField::Refresh() {
     if (Text* t = textComponent.Get()) {
         t->richText = false;  // a typed '<' is a character, not markup
         t->SetText(DisplayText());
+        int composed = static_cast<int>(utf8::Length(m_Composition));
+        if (m_Focused)
+            t->SetEditMarks(m_Caret + composed, m_Caret, composed);
+        else
+            t->SetEditMarks(-1, 0, 0);
     }
     if (Object* p = placeholder.Get()) p->SetActive(m_Text.empty() && m_Composition.empty());
+}
+
+void InputField::OnPointerDown(PointerEventData& data) {
+    Super::OnPointerDown(data);
+    Text* t = textComponent.Get();
+    if (!m_Focused || !t || !m_Composition.empty()) return;
+    Vec2 local;
+    if (!t->Rect().WorldToLocal(data.worldPosition, local)) return;
+    int length = static_cast<int>(utf8::Length(m_Text));
+    int best = length;
+    float bestDistance = 1e30f;
+    for (int i = 0; i <= length; ++i) {
+        float d = std::fabs(t->CharacterX(i) - local.x);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    m_Caret = best;
+    Refresh();
 }
 
 void InputField::OnSelect() {
     if (!IsInteractable()) return;
     m_Focused = true;
-    if (auto& on = TextInputSwitch()) {
-        Vec2 min, max;
-        if (auto* rect = Owner().GetComponent<RectTransform>(); rect)
-            if (UiSystem* ui = UiSystem::Find()) {
-                Vec2 corners[4];
-                rect->WorldCorners(corners);
-                min = ui->View().WorldToScreen(corners[1]);  // top-left
-                max = ui->View().WorldToScreen(corners[3]);  // bottom-right
-            }
-        on(true, min, max);
+    StartTextInput();
+    Refresh();
+}
+
+void InputField::StartTextInput() {
+    // The input method shows its candidates next to the field.
+    std::optional<SDL_Rect> area;
+    auto* rect = Owner().GetComponent<RectTransform>();
+    UiSystem* ui = UiSystem::Find();
+    if (rect && ui) {
+        Vec2 corners[4];
+        rect->WorldCorners(corners);
+        Vec2 topLeft = ui->View().WorldToScreen(corners[1]),
+             bottomRight = ui->View().WorldToScreen(corners[3]);
+        area = SDL_Rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                        static_cast<int>(bottomRight.x - topLeft.x),
+                        static_cast<int>(bottomRight.y - topLeft.y)};
     }
+    Input::StartTextInput(area);
 }
 
 void InputField::OnDeselect() {
@@ -86,7 +118,7 @@ void InputField::OnDeselect() {
 void InputField::EndEdit() {
     m_Focused = false;
     m_Composition.clear();
-    if (auto& on = TextInputSwitch()) on(false, {}, {});
+    Input::StopTextInput();
     Refresh();
     onEndEdit.Invoke(m_Text);
 }

@@ -3,7 +3,6 @@
 // arrives through the input method: while the player composes (pinyin), the composition shows
 // at the caret without being part of the text; committed characters are inserted there.
 // Enter or a press elsewhere ends the edit.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,6 @@ public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
 
-    // Starts or stops the platform's text input (and tells the input method where the field
-    // is, in screen pixels). The input module installs it.
-    static std::function<void(bool active, Vec2 screenMin, Vec2 screenMax)>& TextInputSwitch();
-
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;
     void OnDisable() override;
@@ -42,12 +37,15 @@ public:
     // Code point index where the composition begins and its length, for its underline.
     int CompositionStart() const { return m_Caret; }
 
+    // A press inside the text puts the caret at the nearest character boundary.
+    void OnPointerDown(PointerEventData& data) override;
     void OnSelect() override;
     void OnDeselect() override;
     void OnTextInput(const TextInputState& input) override;
 
 private:
     void Insert(const std::string& committed);
+    void StartTextInput();
     void EndEdit();
     void Refresh();
     std::string m_Text;

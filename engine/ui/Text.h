@@ -4,9 +4,13 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageGeometry.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextTextures.h"
 
 namespace vorn {
+
+class Outline;
 
 class Text : public Graphic {
     VORN_COMPONENT(Text, Graphic)
@@ -27,6 +31,15 @@ public:
     // Width and height the text needs at its size, unwrapped lines as they are.
     Vec2 PreferredSize();
 
+    // An input field's marks on its one line: a caret before the given character (-1: none)
+    // and an underline under the composition.
+    void SetEditMarks(int caret, int underlineStart, int underlineLength);
+    // Canvas x of the left edge of a character of the first line, in the box's space.
+    float CharacterX(int index);
+
+    void OnDestroy() override;
+    void Draw(DrawContext& context) override;
+
 private:
     std::string m_Text;
     TextLayoutResult m_Layout;
@@ -34,6 +47,12 @@ private:
     TextLayoutSettings m_LaidSettings;
     Color m_LaidColor;
     bool m_LaidRich = true, m_LaidBold = false, m_HaveLayout = false;
+    uint64_t m_LayoutSerial = 0;
+    TextTextures m_Textures;
+    int m_Caret = -1, m_UnderlineStart = 0, m_UnderlineLength = 0;
+    // Drawing scratch, kept so drawing does not allocate.
+    std::vector<ImagePoint> m_Quad;
+    std::vector<Outline*> m_Outlines;
 };
 
 }  // namespace vorn

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -41,18 +43,50 @@ void UiSystem::Unregister(Canvas& canvas) {
     std::erase(m_Canvases, &canvas);
 }
 
+namespace {
+
+void ReadView(UiView& view) {
+    Runtime* rt = Runtime::TryCurrent();
+    RenderModule* render = rt ? rt->GetModule<RenderModule>() : nullptr;
+    if (!render) return;
+    CameraView v = render->MainView();
+    view.cameraPosition = v.center;
+    view.halfHeight = v.halfHeight;
+    view.screenSize = {static_cast<float>(v.output.w), static_cast<float>(v.output.h)};
+}
+
+void ReadInput(const InputModule& input, PointerState& pointer, TextInputState& text) {
+    pointer.position = input.PointerPosition();
+    pointer.pressed = input.PointerDown();
+    pointer.held = input.PointerHeld();
+    pointer.released = input.PointerUp();
+    text.Clear();
+    for (const TextEvent& e : input.TextEvents())
+        if (e.kind == TextEvent::Kind::Commit) text.committed += e.text;
+    text.composition = input.Composition().text;
+    text.compositionCursor = input.Composition().cursor;
+    static constexpr std::pair<Key, UiKey> kKeys[] = {
+        {Key::Backspace, UiKey::Backspace}, {Key::Delete, UiKey::Delete}, {Key::Left, UiKey::Left},
+        {Key::Right, UiKey::Right},         {Key::Home, UiKey::Home},     {Key::End, UiKey::End},
+        {Key::Return, UiKey::Enter},        {Key::Escape, UiKey::Escape}};
+    for (auto [key, uiKey] : kKeys)
+        if (input.KeyDown(key)) text.keys.push_back(uiKey);
+}
+
+}  // namespace
+
 void UiSystem::OnFrameStart() {
-    if (viewSource) viewSource(m_View);
+    ReadView(m_View);
     LayoutAll();
-    if (inputSource) {
-        m_Text.Clear();
-        m_Pointer.pressed = m_Pointer.released = false;
-        inputSource(m_Pointer, m_Text);
+    Runtime* rt = Runtime::TryCurrent();
+    if (InputModule* input = rt ? rt->GetModule<InputModule>() : nullptr) {
+        ReadInput(*input, m_Pointer, m_Text);
         ProcessInput(m_Pointer, m_Text);
     }
 }
 
 void UiSystem::OnEndOfFrame() {
+    ReadView(m_View);
     LayoutAll();
 }
 
@@ -62,7 +96,8 @@ void LayoutTree(Object& o) {
     if (!o.ActiveInHierarchy()) return;
     if (auto* rect = o.GetComponent<RectTransform>()) rect->ApplyLayout();
     if (auto* group = o.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
-    for (size_t i = 0; i < o.Children().size(); ++i) LayoutTree(*o.Children()[i]);
+    for (size_t i = 0; i < o.Children().size(); ++i)
+        if (!o.Children()[i]->GetComponent<Canvas>()) LayoutTree(*o.Children()[i]);
 }
 
 // Last drawn first: children from the last one back, then the object itself.
@@ -73,8 +108,10 @@ Graphic* HitTree(Object& o, Vec2 world) {
         if (rect && !rect->ContainsWorldPoint(world)) return nullptr;
     }
     const auto& children = o.Children();
-    for (size_t i = children.size(); i-- > 0;)
+    for (size_t i = children.size(); i-- > 0;) {
+        if (children[i]->GetComponent<Canvas>()) continue;  // tested as a canvas of its own
         if (Graphic* g = HitTree(*children[i], world)) return g;
+    }
     for (auto& c : o.Components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(world)) return g;
@@ -100,20 +137,15 @@ void UiSystem::LayoutAll() {
     }
 }
 
-std::pair<float, int> UiSystem::SortKey(const Canvas& canvas) const {
-    if (canvas.renderMode == CanvasMode::Camera) {
-        float lower = layerIndex ? static_cast<float>(layerIndex("UI-Lower")) : 0;
-        return {lower + 0.5f, canvas.sortingOrder};
-    }
-    return {layerIndex ? static_cast<float>(layerIndex(canvas.sortingLayer)) : 0, canvas.sortingOrder};
-}
-
 const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() {
     m_Sorted.assign(m_Canvases.begin(), m_Canvases.end());
-    std::stable_sort(m_Sorted.begin(), m_Sorted.end(), [&](const Canvas* a, const Canvas* b) {
-        auto ka = SortKey(*a), kb = SortKey(*b);
-        if (ka != kb) return ka < kb;
-        return a->Serial() < b->Serial();
+    // The render module's order: layer, order in layer, depth (further back first), creation.
+    std::sort(m_Sorted.begin(), m_Sorted.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->SortingLayerIndex() != b->SortingLayerIndex())
+            return a->SortingLayerIndex() < b->SortingLayerIndex();
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        if (a->SortDepth() != b->SortDepth()) return a->SortDepth() > b->SortDepth();
+        return a->CreationSequence() < b->CreationSequence();
     });
     return m_Sorted;
 }

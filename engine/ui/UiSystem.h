@@ -2,7 +2,6 @@
 // The UI module: the registry of enabled canvases, the view they are laid out for, the layout
 // pass, hit testing under the pointer and the routing of pointer and keyboard input. It works
 // on unscaled time only, so the UI keeps working while the game's time scale is 0.
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,21 +35,16 @@ public:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
+    // The view follows the main camera when there is a render module; tests may set it.
     const UiView& View() const { return m_View; }
     void SetView(const UiView& view) { m_View = view; }
-    // Filled in by the drawing and input modules; tests set the view and feed input by hand.
-    std::function<void(UiView&)> viewSource;
-    std::function<void(PointerState&, TextInputState&)> inputSource;
-    // Back-to-front index of a sorting layer; world canvases draw in theirs, camera canvases
-    // between "UI-Lower" and "UI-Upper".
-    std::function<int(std::string_view)> layerIndex;
 
     void OnFrameStart() override;
     void OnEndOfFrame() override;
 
     // Places camera canvases on the view and re-applies every box under every canvas.
     void LayoutAll();
-    // Routes one frame of input; the frame start does this with the input source's state.
+    // Routes one frame of input; the frame start does this with the input module's state.
     void ProcessInput(const PointerState& pointer, const TextInputState& text);
     // The topmost graphic under a screen point that takes hits, or null.
     Graphic* Raycast(Vec2 screen);
@@ -60,8 +54,6 @@ public:
 
     // Back to front.
     const std::vector<Canvas*>& CanvasesInDrawOrder();
-    // Sort key of a canvas among the drawing layers: layer index, then order in layer.
-    std::pair<float, int> SortKey(const Canvas& canvas) const;
 
 private:
     std::vector<Canvas*> m_Canvases;

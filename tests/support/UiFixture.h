@@ -1,6 +1,8 @@
 #pragma once
-// A camera canvas at the design size (1920×1080 screen, camera at the origin) and helpers that
-// build boxes on it and drive the pointer by screen pixels.
+// A camera canvas at the design size (1920×1080 screen, camera at the origin, null drawing
+// device) and helpers that build boxes on it and drive the pointer by screen pixels.
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,8 @@ class UiTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        input = &runtime->AddModule<InputModule>();
+        render = &runtime->AddModule<RenderModule>();
         canvasObject = Object::Create("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         ui = &UiSystem::Of(*runtime);
@@ -54,6 +58,8 @@ protected:
         ui->ProcessInput(p, input);
     }
 
+    InputModule* input = nullptr;
+    RenderModule* render = nullptr;
     Object* canvasObject = nullptr;
     Canvas* canvas = nullptr;
     UiSystem* ui = nullptr;

@@ -92,15 +92,14 @@ TEST_F(ControlsTest, InputFieldEditsWithACompositionString) {
     field->textComponent = label;
     field->placeholder = &hint->Owner();
     field->characterLimit = 6;
-    std::vector<std::string> switched, ended;
-    InputField::TextInputSwitch() = [&](bool on, Vec2, Vec2) { switched.push_back(on ? "on" : "off"); };
+    std::vector<std::string> ended;
     field->onEndEdit += [&](const std::string& s) { ended.push_back(s); };
     field->SetText("玩家");
     EXPECT_FALSE(hint->Owner().ActiveSelf());
 
     Click({0, 0});
     ASSERT_TRUE(field->IsFocused());
-    EXPECT_EQ(switched, (std::vector<std::string>{"on"}));
+    EXPECT_TRUE(input->TextInputActive()) << "the input method is asked for";
 
     TextInputState in;
     in.composition = "xiao";
@@ -130,8 +129,25 @@ TEST_F(ControlsTest, InputFieldEditsWithACompositionString) {
     Type(in);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"玩<b>小明"}));
-    EXPECT_EQ(switched, (std::vector<std::string>{"on", "off"}));
-    InputField::TextInputSwitch() = nullptr;
+    EXPECT_FALSE(input->TextInputActive());
+}
+
+TEST_F(ControlsTest, APressInTheTextPlacesTheCaret) {
+    Image* box = Box("Input", {0, 0}, {400, 60});
+    auto* label = Box<Text>("Label", {0, 0}, {400, 60}, &box->Owner());
+    label->fontSize = 40;
+    auto* field = box->Owner().AddComponent<InputField>();
+    field->textComponent = label;
+    field->SetText("一二三四");
+    Click({0, 0});
+    ASSERT_TRUE(field->IsFocused());
+    float w = MeasureTextWidth("一", 40);
+    Click({-200 + w * 1.1f, 0});  // just right of the first character
+    EXPECT_EQ(field->Caret(), 1);
+    TextInputState in;
+    in.committed = "零";
+    Type(in);
+    EXPECT_EQ(field->GetText(), "一零二三四");
 }
 
 TEST_F(ControlsTest, PressingElsewhereEndsTheEdit) {

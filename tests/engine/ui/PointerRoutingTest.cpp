@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "support/UiFixture.h"
@@ -144,7 +145,7 @@ TEST_F(PointerRoutingTest, BoardsBlockWhatLiesBelowAndCountAsUi) {
 TEST_F(PointerRoutingTest, HitsFollowDrawingOrderScaleAndMasks) {
     Object* upperObject = Object::Create("Upper");
     auto* upper = upperObject->AddComponent<Canvas>();
-    upper->sortingOrder = 5;
+    upper->SetSortingOrder(5);
     ui->LayoutAll();
     Image* low = Box("Low", {0, 0}, {200, 200});
     Image* high = Box("High", {0, 0}, {200, 200}, upperObject);
@@ -163,16 +164,8 @@ TEST_F(PointerRoutingTest, WorksThroughTheFrameLoopAtTimeScaleZero) {
     Button* button = MakeButton({0, 0});
     int clicks = 0;
     button->onClick += [&] { ++clicks; };
-    std::vector<PointerState> script(3);
-    script[0].position = script[1].position = script[2].position = Screen({0, 0});
-    script[0].pressed = script[0].held = true;
-    script[1].held = true;
-    script[2].released = true;
-    size_t frame = 0;
-    ui->inputSource = [&](PointerState& p, TextInputState&) {
-        if (frame < script.size()) p = script[frame++];
-    };
     Time::SetTimeScale(0);
+    Input::InjectClick(Screen({10, 10}));
     Frames(3);
     Time::SetTimeScale(1);
     EXPECT_EQ(clicks, 1);
