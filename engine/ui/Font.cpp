@@ -47,9 +47,14 @@ int Font::Advance(char32_t cp) {
     cp = FontLibrary::DrawnAs(cp);
     if (auto it = m_Advances.find(cp); it != m_Advances.end()) return it->second;
     int advance = 0;
-    if (FontLibrary::NeedsNoGlyph(cp) && cp != U' ')
+    // Emboldening widens each glyph's metrics, yet glyphs are set at the regular advance with
+    // the extra width once at the end of a run; the layout adds that per run.
+    if (m_Bold) {
+        Font* regular = FontLibrary::Get(m_Size, false);
+        advance = regular ? regular->Advance(cp) : 0;
+    } else if (FontLibrary::NeedsNoGlyph(cp) && cp != U' ') {
         advance = 0;
-    else if (TTF_GlyphMetrics32(m_Handle, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    } else if (TTF_GlyphMetrics32(m_Handle, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
         advance = 0;
     m_Advances.emplace(cp, advance);
     return advance;

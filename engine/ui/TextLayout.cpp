@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
 #include "engine/ui/Font.h"
@@ -79,7 +81,6 @@ bool LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& se
     // Break into lines: [begin, end) glyph ranges, trailing spaces dropped at soft breaks.
     struct Line {
         size_t begin, end;
-        float width;
     };
     std::vector<Line> lines;
     const bool wrap = settings.wrap && settings.width > 0;
@@ -112,9 +113,7 @@ bool LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& se
             while (trimmed > begin && glyphs[trimmed - 1].cp == U' ') --trimmed;
             while (next < n && glyphs[next].cp == U' ') ++next;
         }
-        float w = 0;
-        for (size_t k = begin; k < trimmed; ++k) w += glyphs[k].advance;
-        lines.push_back({begin, trimmed, w});
+        lines.push_back({begin, trimmed});
         if (done) break;
         begin = next;
     }
@@ -124,8 +123,8 @@ bool LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& se
     const float top = (settings.height - out.height) * ay;
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
-        out.lineWidths.push_back(line.width);
-        float x = (settings.width - line.width) * ax;
+        const size_t firstRun = out.runs.size();
+        float x = 0;
         float y = top + out.lineHeight * static_cast<float>(l);
         for (size_t k = line.begin; k < line.end;) {
             int span = glyphs[k].span;
@@ -139,9 +138,20 @@ bool LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& se
                 utf8::Append(run.text, FontLibrary::DrawnAs(glyphs[k].cp));
                 run.width += glyphs[k].advance;
             }
+            if (run.bold) {
+                // An emboldened run is as wide as the font sets it, overhang included.
+                int w = 0, h = 0;
+                Font* boldFont = FontLibrary::Get(settings.fontSize, true);
+                if (boldFont && TTF_SizeUTF8(boldFont->Handle(), run.text.c_str(), &w, &h) == 0)
+                    run.width = static_cast<float>(w);
+            }
             x += run.width;
             out.runs.push_back(std::move(run));
         }
+        // Aligned once the runs' widths are known.
+        const float shift = (settings.width - x) * ax;
+        for (size_t r = firstRun; r < out.runs.size(); ++r) out.runs[r].x += shift;
+        out.lineWidths.push_back(x);
     }
     return true;
 }

@@ -35,9 +35,10 @@ const std::vector<TextTextures::Entry>& TextTextures::Get(RenderBackend& backend
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * screenScale)));
     // A text that grows or shrinks (a toast popping up) is rendered again only in steps, so
     // an animation does not rasterise it every frame.
-    const bool sizeClose = m_PixelSize > 0 && pixelSize * kRedrawRatio >= m_PixelSize &&
-                           pixelSize <= m_PixelSize * kRedrawRatio;
-    if (m_Backend == &backend && m_BackendSerial == backend.Serial() && m_LayoutSerial == layoutSerial && sizeClose)
+    const bool sizeClose =
+        m_PixelSize > 0 && pixelSize * kRedrawRatio >= m_PixelSize && pixelSize <= m_PixelSize * kRedrawRatio;
+    if (m_Backend == &backend && m_BackendSerial == backend.Serial() && m_LayoutSerial == layoutSerial &&
+        sizeClose)
         return m_Entries;
     Release();
     m_Backend = &backend;

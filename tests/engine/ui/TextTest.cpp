@@ -1,3 +1,4 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +121,17 @@ TEST_F(LayoutTest, AlignsLinesInTheBoxAndKeepsRunsOfOneLook) {
     TextLayoutResult centred = Layout("币", 300, TextAnchor::LowerCenter);
     EXPECT_NEAR(centred.runs[0].x, (300 - centred.lineWidths[0]) / 2, 0.01);
     EXPECT_NEAR(centred.runs[0].y, 200 - centred.lineHeight, 0.01);
+}
+
+TEST_F(LayoutTest, BoldRunsAreAsWideAsTheyAreDrawn) {
+    TextLayoutResult r = Layout("<b>坚果</b>能", 500);
+    ASSERT_EQ(r.runs.size(), 2u);
+    Font* bold = FontLibrary::Get(20, true);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(bold->Handle(), "坚果", SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(drawn);
+    EXPECT_FLOAT_EQ(r.runs[0].width, static_cast<float>(drawn->w)) << "no gap after a bold run";
+    SDL_FreeSurface(drawn);
+    EXPECT_FLOAT_EQ(r.runs[1].x, r.runs[0].x + r.runs[0].width);
 }
 
 }  // namespace
