@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -59,8 +60,9 @@ void InputField::Refresh() {
         t->richText = false;  // a typed '<' is a character, not markup
         t->SetText(DisplayText());
         int composed = static_cast<int>(utf8::Length(m_Composition));
+        int cursor = std::clamp(m_CompositionCursor, 0, composed);
         if (m_Focused)
-            t->SetEditMarks(m_Caret + composed, m_Caret, composed);
+            t->SetEditMarks(m_Caret + cursor, m_Caret, composed);
         else
             t->SetEditMarks(-1, 0, 0);
     }
@@ -140,11 +142,14 @@ void InputField::Insert(const std::string& committed) {
 
 void InputField::OnTextInput(const TextInputState& input) {
     if (!m_Focused) return;
-    if (input.committed.empty() && input.keys.empty() && input.composition == m_Composition) return;
+    if (input.committed.empty() && input.keys.empty() && input.composition == m_Composition &&
+        input.compositionCursor == m_CompositionCursor)
+        return;
     const std::string before = m_Text;
     const std::string composition = m_Composition;
     if (!input.committed.empty()) Insert(input.committed);
     m_Composition = input.composition;
+    m_CompositionCursor = input.compositionCursor;
     bool ended = false;
     // Keys that the input method is using for its composition do not edit the text.
     if (m_Composition.empty()) {

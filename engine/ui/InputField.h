@@ -50,7 +50,8 @@ private:
     void Refresh();
     std::string m_Text;
     std::string m_Composition;
-    int m_Caret = 0;  // code points
+    int m_Caret = 0;              // code points
+    int m_CompositionCursor = 0;  // code points into the composition
     bool m_Focused = false;
 };
 
