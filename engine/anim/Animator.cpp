@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/AnimatorTargets.h"
+#include "engine/anim/MovieClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -157,7 +158,10 @@ void Animator::Enter(int index, float normalizedTime) {
         if (!animated) Apply(i, m_Bindings[i].initial);
     }
     if (!state.sequence.empty())
-        if (auto* player = SequencePlayer()) player->PlayAnimatorSequence(state.sequence, state.loop);
+        if (MovieClip* clip = SequencePlayer()) {
+            clip->Play(state.sequence);
+            m_LastClipFrame = clip->CurrentFrame();
+        }
     Sample(state, m_Time);
 }
 
@@ -256,10 +260,8 @@ void Animator::Apply(size_t index, const std::array<float, 4>& v) {
     }
 }
 
-IAnimatorSequencePlayer* Animator::SequencePlayer() const {
-    for (auto& c : Owner().Components())
-        if (auto* p = dynamic_cast<IAnimatorSequencePlayer*>(c.get())) return p;
-    return nullptr;
+MovieClip* Animator::SequencePlayer() const {
+    return Owner().GetComponent<MovieClip>();
 }
 
 void Animator::FireEvent(const AnimatorEventInfo& event) {
@@ -306,9 +308,16 @@ bool Animator::FireEvents(const AnimatorState& state, float from, float to) {
     return true;
 }
 
-bool Animator::PassedEnd(const AnimatorState& state, float from, float to) const {
+bool Animator::PassedEnd(const AnimatorState& state, float from, float to) {
     if (!state.sequence.empty()) {
-        if (auto* player = SequencePlayer()) return player->AnimatorSequenceFinished();
+        if (MovieClip* clip = SequencePlayer(); clip && clip->CurrentSequence() == state.sequence) {
+            // A pass ends on the sequence's last frame, or when the clip has wrapped past it.
+            int frame = clip->CurrentFrame();
+            bool ended =
+                frame == clip->LastFrame(state.sequence) || frame < m_LastClipFrame || !clip->IsPlaying();
+            m_LastClipFrame = frame;
+            return ended;
+        }
     }
     if (state.duration <= 0) return true;
     if (state.loop)

@@ -18,14 +18,7 @@
 
 namespace vorn {
 
-// What a state with a movie-clip sequence drives: the clip player on the animator's object.
-class IAnimatorSequencePlayer {
-public:
-    virtual ~IAnimatorSequencePlayer() = default;
-    virtual void PlayAnimatorSequence(std::string_view sequence, bool loop) = 0;
-    // True once a sequence that does not loop has played to its end.
-    virtual bool AnimatorSequenceFinished() const = 0;
-};
+class MovieClip;
 
 class Animator : public Component {
     VORN_COMPONENT(Animator, Component)
@@ -82,9 +75,9 @@ private:
     // False when an event changed the state or removed the animator: the rest is skipped.
     bool FireEvents(const AnimatorState& state, float from, float to);
     void FireEvent(const AnimatorEventInfo& event);
-    bool PassedEnd(const AnimatorState& state, float from, float to) const;
+    bool PassedEnd(const AnimatorState& state, float from, float to);
     bool TryTransitions(const std::vector<AnimatorTransition>& transitions, bool ended);
-    IAnimatorSequencePlayer* SequencePlayer() const;
+    MovieClip* SequencePlayer() const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<Binding> m_Bindings;
@@ -97,6 +90,7 @@ private:
     bool m_Bound = false;
     bool m_EverEnabled = false;
     size_t m_SystemSlot = SIZE_MAX;
+    int m_LastClipFrame = -1;  // of a sequence state, to see a pass end
 };
 
 }  // namespace vorn

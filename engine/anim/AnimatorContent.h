@@ -17,7 +17,8 @@
 //
 // Properties: position (x, y), rotation (degrees), scale (x, y), color (r, g, b, a), alpha, fill,
 // active (true/false, always stepped). Curves: linear (default), step, smooth. A relative track
-// adds its keys to the value the object had when the animator bound (scales multiply).
+// adds its keys to the value the object had when the animator bound (scales multiply). A state
+// with a "sequence" plays it on the object's movie clip and ends with a pass of it.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -63,8 +63,8 @@ struct AnimatorState {
     float duration = 0;  // seconds at speed 1
     float speed = 1;
     bool loop = false;
-    // A movie-clip sequence played on the clip player of the animator's object, if any; its
-    // end is the state's end.
+    // A movie-clip sequence played on the movie clip of the animator's object; the end of a
+    // pass of it is the state's end.
     std::string sequence;
     std::vector<AnimatorTrack> tracks;
     std::vector<AnimatorEventInfo> events;  // sorted by time

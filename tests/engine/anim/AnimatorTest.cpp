@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorContent.h"
 #include "engine/anim/AnimatorTargets.h"
 #include "support/CoreFixture.h"
+#include "tests/engine/anim/ClipFixture.h"
 
 namespace vorn::test {
 namespace {
@@ -247,6 +248,34 @@ TEST_F(AnimatorTest, RotationPlayersTurnFromWhereTheObjectIs) {
         EXPECT_NEAR(limb->GetTransform().LocalRotation(), 30 + c.turn, 1e-3) << c.path;
         Destroy(limb);
     }
+}
+
+TEST_F(AnimatorTest, SequenceStatesPlayTheClipAndEndWithItsPass) {
+    ClipModule::Of(*runtime);
+    Object* creature = Object::Create("Creature");
+    creature->AddComponent<Widget>();
+    auto* clip = creature->AddComponent<MovieClip>();
+    clip->SetAsset(TimelineAsset({{"Idle", 4}, {"Rise", 6, 10, false}}));
+    auto* a = Animator::AddTo(*creature, Parse(R"({"flags": {"Up": false}, "states": [
+        {"name": "Idle", "sequence": "Idle", "transitions": [{"to": "Rise", "when": {"Up": true}}]},
+        {"name": "Rise", "sequence": "Rise", "events": [{"time": 0, "method": "Event_Tick", "arg": 1}],
+         "transitions": [{"to": "Idle", "onEnd": true}]}]})"));
+    EXPECT_EQ(clip->CurrentSequence(), "Idle");
+    Frames(30);  // Idle loops on; a looping pass does not leave the state without a transition
+    EXPECT_EQ(a->CurrentStateName(), "Idle");
+    a->SetBool("Up", true);
+    a->SetBool("Up", false);  // the flag is read on the next advance only
+    a->SetBool("Up", true);
+    Frames(1);
+    EXPECT_EQ(a->CurrentStateName(), "Rise");
+    EXPECT_EQ(clip->CurrentSequence(), "Rise");
+    a->SetBool("Up", false);
+    Frames(20);  // 6 frames at 10 per second: over by 0.6 s
+    EXPECT_EQ(a->CurrentStateName(), "Rise");
+    Frames(30);
+    EXPECT_EQ(a->CurrentStateName(), "Idle");
+    EXPECT_EQ(clip->CurrentSequence(), "Idle");
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"Tick1"}));
 }
 
 TEST(AnimatorContentTest, BadContentNamesFileAndField) {
