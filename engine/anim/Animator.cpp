@@ -9,12 +9,41 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace vorn {
 
 namespace {
 // Frame times add up with rounding: a 1 s state must end on frame 60 of 1/60 s, not 61.
 constexpr float kTimeSlack = 1e-5f;
+
+// What a colour track drives: UI graphics through IColorTarget, sprites and movie clips by their
+// colour field.
+Color* ColorField(Component* c) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) return &sprite->color;
+    if (auto* clip = dynamic_cast<MovieClip*>(c)) return &clip->color;
+    return nullptr;
+}
+bool HasColor(Component* c) {
+    return dynamic_cast<IColorTarget*>(c) != nullptr || ColorField(c) != nullptr;
+}
+bool ReadColor(Component* c, Color& out) {
+    if (auto* target = dynamic_cast<IColorTarget*>(c)) {
+        out = target->GetColor();
+        return true;
+    }
+    if (Color* field = ColorField(c)) {
+        out = *field;
+        return true;
+    }
+    return false;
+}
+void WriteColor(Component* c, Color color) {
+    if (auto* target = dynamic_cast<IColorTarget*>(c))
+        target->SetColor(color);
+    else if (Color* field = ColorField(c))
+        *field = color;
+}
 }  // namespace
 
 void Animator::VisitFields(FieldVisitor& v) {
@@ -79,8 +108,7 @@ void Animator::Bind() {
             info.property == AnimatedProperty::Fill) {
             bool fill = info.property == AnimatedProperty::Fill;
             for (auto& c : t->Owner().Components()) {
-                if (fill ? dynamic_cast<IFillTarget*>(c.get()) != nullptr
-                         : dynamic_cast<IColorTarget*>(c.get()) != nullptr) {
+                if (fill ? dynamic_cast<IFillTarget*>(c.get()) != nullptr : HasColor(c.get())) {
                     b.target = c.get();
                     break;
                 }
@@ -206,8 +234,7 @@ std::array<float, 4> Animator::Read(size_t index) const {
         }
         case AnimatedProperty::Color:
         case AnimatedProperty::Alpha:
-            if (auto* c = dynamic_cast<IColorTarget*>(b.target.Get())) {
-                Color col = c->GetColor();
+            if (Color col; ReadColor(b.target.Get(), col)) {
                 v = {col.r, col.g, col.b, col.a};
                 if (m_Controller->bindings[index].property == AnimatedProperty::Alpha) v = {col.a, 0, 0, 0};
             }
@@ -242,13 +269,12 @@ void Animator::Apply(size_t index, const std::array<float, 4>& v) {
             break;
         }
         case AnimatedProperty::Color:
-            if (auto* c = dynamic_cast<IColorTarget*>(b.target.Get())) c->SetColor({v[0], v[1], v[2], v[3]});
+            WriteColor(b.target.Get(), {v[0], v[1], v[2], v[3]});
             break;
         case AnimatedProperty::Alpha:
-            if (auto* c = dynamic_cast<IColorTarget*>(b.target.Get())) {
-                Color col = c->GetColor();
+            if (Color col; ReadColor(b.target.Get(), col)) {
                 col.a = v[0];
-                c->SetColor(col);
+                WriteColor(b.target.Get(), col);
             }
             break;
         case AnimatedProperty::Fill:

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorContent.h"
 #include "engine/anim/AnimatorTargets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/CoreFixture.h"
 #include "tests/engine/anim/ClipFixture.h"
 
@@ -276,6 +277,17 @@ TEST_F(AnimatorTest, SequenceStatesPlayTheClipAndEndWithItsPass) {
     EXPECT_EQ(a->CurrentStateName(), "Idle");
     EXPECT_EQ(clip->CurrentSequence(), "Idle");
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"Tick1"}));
+}
+
+TEST_F(AnimatorTest, SpritesAndClipsFadeByTheirColour) {
+    Object* sprite = Object::Create("Splash");
+    auto* renderer = sprite->AddComponent<SpriteRenderer>();
+    renderer->color = {1, 0.5f, 0.5f, 1};
+    Animator::AddTo(*sprite, Parse(R"({"states": [{"name": "Fade", "duration": 1,
+        "tracks": [{"property": "alpha", "keys": [[0, 1], [1, 0]]}]}]})"));
+    Frames(30);
+    EXPECT_NEAR(renderer->color.a, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(renderer->color.g, 0.5f) << "alpha tracks keep the tint";
 }
 
 TEST(AnimatorContentTest, BadContentNamesFileAndField) {
