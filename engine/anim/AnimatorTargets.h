@@ -1,6 +1,6 @@
 #pragma once
-// What an animator may drive besides transforms and active flags. UI images and texts (and
-// sprites) implement these, so animators never depend on how anything is drawn.
+// What an animator may drive besides transforms and active flags. UI images and texts implement
+// these, so animators do not depend on the UI; sprites and movie clips it drives directly.
 #include "engine/core/Math.h"
 
 namespace vorn {
