@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentJson.h"
@@ -15,6 +16,14 @@ namespace vorn {
 namespace {
 
 using nlohmann::json;
+
+// Joins with append: GCC 12 warns falsely about operator+ chains at -O3.
+std::string Join(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
 
 std::string Describe(const std::vector<char32_t>& missing) {
     std::string out;
@@ -33,15 +42,16 @@ void Walk(const json& value, const std::string& file, const std::string& objectP
     if (value.is_string()) {
         std::vector<char32_t> missing = FontLibrary::MissingGlyphs(StripRichText(value.get<std::string>()));
         if (!missing.empty())
-            faults.Add({file, objectPath, "", field, "the font cannot show " + Describe(missing)});
+            faults.Add({file, objectPath, "", field, Join("the font cannot show ", Describe(missing))});
     } else if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i)
-            Walk(value[i], file, objectPath, field + "[" + std::to_string(i) + "]", faults);
+            Walk(value[i], file, objectPath, Join(field, Join("[", std::to_string(i), "]")), faults);
     } else if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
             const bool objectList = it.key() == "objects" || it.key() == "children";
             if (!objectList) {
-                Walk(it.value(), file, objectPath, field.empty() ? it.key() : field + "." + it.key(), faults);
+                Walk(it.value(), file, objectPath, field.empty() ? it.key() : Join(field, ".", it.key()),
+                     faults);
                 continue;
             }
             if (!it.value().is_array()) continue;  // the loader reports the shape
@@ -49,8 +59,8 @@ void Walk(const json& value, const std::string& file, const std::string& objectP
                 const json& o = it.value()[i];
                 std::string name = o.is_object() && o.contains("name") && o["name"].is_string()
                                        ? o["name"].get<std::string>()
-                                       : "[" + std::to_string(i) + "]";
-                Walk(o, file, objectPath.empty() ? name : objectPath + "/" + name, "", faults);
+                                       : Join("[", std::to_string(i), "]");
+                Walk(o, file, objectPath.empty() ? name : Join(objectPath, "/", name), "", faults);
             }
         }
     }
