@@ -1,0 +1,45 @@
+#pragma once
+// The abstract battle controller: owns the level in use, declares the win at most once per
+// scene, prepares the award the win toast shows, and writes the result into the profile. The
+// lawn battle and the runner minigame implement it.
+#include <memory>
+
+#include "game/battle/BaseSystem.h"
+#include "game/battle/LevelAsset.h"
+
+namespace vorn::game {
+
+class GameController : public BaseSystem<GameController> {
+    VORN_COMPONENT(GameController, BaseSystem<GameController>)
+public:
+    // The level in use; it outlives scenes. Menus write it just before loading its scene.
+    static LevelAsset* UsingLevel();
+    // A record from content: the asset cache keeps it.
+    static void SetUsingLevel(LevelAsset* level);
+    // A record made at run time (a survival floor): the slot keeps it until another replaces it.
+    static void SetUsingLevel(std::shared_ptr<LevelAsset> level);
+
+    // Called whenever a zombie may have been the last one. Shows the win toast once, when the
+    // current controller says the level is finished.
+    static void CheckLevelFinish();
+
+    int speedScale = 1;  // the speed the speed button chose: 1 or 2
+
+    void Start() override;
+
+    virtual bool LevelFinished() = 0;
+    // Leaves for the award scene or the mode's menu scene.
+    virtual void FinishLevel() = 0;
+
+    // The award the win toast will show, from the profile as it is when the scene starts.
+    void SetAward();
+    // Writes the level's progress into the current profile and saves it.
+    void SavePlayer();
+
+    bool levelFinished() const { return m_LevelFinished; }
+
+protected:
+    bool m_LevelFinished = false;
+};
+
+}  // namespace vorn::game

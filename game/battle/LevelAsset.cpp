@@ -1,0 +1,17 @@
+#include "game/battle/LevelAsset.h"
+
+namespace vorn::game {
+
+void LevelAsset::VisitFields(FieldVisitor& v) {
+    v.Field("id", id);
+    v.Field("type", type);
+    v.Field("name", name);
+    v.Field("scene", scene);
+    v.Field("sceneLevel", sceneLevel);
+    v.Field("group", group);
+    v.Field("winPlant", winPlant);
+}
+
+VORN_REGISTER_DATA_ASSET(LevelAsset, "LevelAsset");
+
+}  // namespace vorn::game

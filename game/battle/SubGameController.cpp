@@ -1,0 +1,7 @@
+#include "game/battle/SubGameController.h"
+
+namespace vorn::game {
+
+VORN_REGISTER_DATA_ASSET(SubGameController, "SubGameController");
+
+}  // namespace vorn::game

@@ -1,0 +1,48 @@
+#include "game/battle/ZombieSpawner.h"
+
+#include <cstdio>
+
+#include "game/battle/GeneralGameController.h"
+#include "game/zombies/Zombie.h"
+
+namespace vorn::game {
+
+void ZombieSpawner::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v.Field("zombieSpawnX", zombieSpawnX);
+    v.Field("sirenSound", sirenSound);
+    v.Field("progressDelayTime", progressDelayTime);
+    v.Field("spawnDelayTime", spawnDelayTime);
+}
+
+void ZombieSpawner::Update() {
+    if (GeneralGameController::IsBattling()) m_TimeAfterBattle += Time::DeltaTime();
+}
+
+void ZombieSpawner::SetSpawnCommand(const std::vector<ZombieSpawnCommand>& spawnCommands) {
+    if (spawnCommands.empty()) return;
+    m_CommandList.assign(spawnCommands.begin(), spawnCommands.end());
+    hugeWaveCount = 0;
+    for (const ZombieSpawnCommand& command : spawnCommands)
+        if (command.isHugeWave) ++hugeWaveCount;
+    m_FirstZombieSpawnTime = spawnCommands.front().spawnTime;
+    duration = spawnCommands.back().spawnTime;
+}
+
+void ZombieSpawner::Delay() {
+    m_TimeAfterBattle = -spawnDelayTime;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%.3f", m_TimeAfterBattle);
+    Log::Event("spawner.clock", clock);
+}
+
+bool ZombieSpawner::ZombieCleared() const {
+    if (!GeneralGameController::IsBattling() || !spawnFinished()) return false;
+    // Until zombies know their camp and hit points, every active zombie counts as alive.
+    return Runtime::Current().FindObjectOfType<Zombie>() == nullptr;
+}
+
+VORN_REGISTER_COMPONENT(ZombieSpawner, "ZombieSpawner",
+                        [](TypeBuilder<ZombieSpawner>& t) { t.Method("Delay", &ZombieSpawner::Delay); });
+
+}  // namespace vorn::game
