@@ -10,6 +10,7 @@ void LevelAsset::VisitFields(FieldVisitor& v) {
     v.Field("sceneLevel", sceneLevel);
     v.Field("group", group);
     v.Field("winPlant", winPlant);
+    v.Field("awardSprite", awardSprite);
 }
 
 VORN_REGISTER_DATA_ASSET(LevelAsset, "LevelAsset");

@@ -4,6 +4,7 @@
 // only reads them (survival floors are generated at run time).
 #include <string>
 
+#include "engine/render/PictureRef.h"
 #include "engine/scene/AssetRefs.h"
 #include "engine/scene/DataAsset.h"
 
@@ -27,6 +28,7 @@ public:
     int sceneLevel = 1;
     int group = 0;
     TemplateRef winPlant;
+    PictureRef awardSprite;
 
     void VisitFields(FieldVisitor& v) override;
 };

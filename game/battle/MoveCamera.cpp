@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
 namespace vorn::game {

@@ -1,6 +1,7 @@
 #include "game/fx/AudioController.h"
 
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Log.h"
 #include "game/screens/Settings.h"
 
 namespace vorn::game {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleFixture.h"
+#include "game/battle/BattleFixture.h"
 #include "engine/scene/ContentCheck.h"
 #include "game/battle/ZombieList.h"
 

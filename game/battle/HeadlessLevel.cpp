@@ -1,0 +1,29 @@
+// `vorn --headless --level FILE`: the record goes in use the way a level card puts it there,
+// and its battle scene is the one run.
+#include "engine/scene/HeadlessRun.h"
+#include "game/battle/GameController.h"
+
+namespace vorn::game {
+
+namespace {
+
+bool PutLevelInUse(DataAsset& asset, std::string& scene, std::string& problem) {
+    auto* level = dynamic_cast<LevelAsset*>(&asset);
+    if (!level) {
+        problem = "a " + asset.Type().name + " is not a level record";
+        return false;
+    }
+    if (level->scene.empty()) {
+        problem = "the record names no battle scene";
+        return false;
+    }
+    GameController::SetUsingLevel(level);
+    scene = level->scene;
+    return true;
+}
+
+const bool s_Installed = (HeadlessRun::SetLevelHandler(PutLevelInUse), true);
+
+}  // namespace
+
+}  // namespace vorn::game

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/battle/BattleSceneFixture.h"
+
+namespace vorn::game {
+namespace {
+
+using test::BattleSceneTest;
+
+class BattleCourseTest : public BattleSceneTest {};
+
+TEST_F(BattleCourseTest, WithoutSeedBankTheStartToastComesAfterPreviewPanAndTimersAlone) {
+    level->showSeedBank = false;
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }, 60 * 10));
+    // 1 s before the pan, 1 s of pan (8 units at 8 per second), 2 s of choosing, 1.25 s of pan
+    // back; each step may land a frame or two late, as the pan and the timers are per frame.
+    const double frames = 2.5 / 60;
+    EXPECT_NEAR(TimeOf("battle.pan_right"), 1, frames);
+    EXPECT_NEAR(TimeOf("battle.choose"), 2, frames);
+    EXPECT_NEAR(TimeOf("battle.pan_left"), 4, frames);
+    EXPECT_NEAR(TimeOf("battle.get_set"), 5.25, frames);
+    EXPECT_EQ(controller->State(), BattleState::GetSet);
+    EXPECT_TRUE(controller->previewingZombies().empty() || !controller->previewingZombies()[0]);
+    EXPECT_FLOAT_EQ(moveCamera->GetTransform().Position().x, 0) << "back at the battle position";
+    EXPECT_FALSE(GeneralGameController::IsBattling());
+
+    startToast->Trigger_AfterShow();  // the end of the toast's animation
+    EXPECT_FALSE(StartToast::IsEnabled());
+    EXPECT_TRUE(GeneralGameController::IsBattling());
+    EXPECT_FLOAT_EQ(spawner->timeAfterBattle(), -20);
+    Seconds(1);
+    EXPECT_NEAR(spawner->timeAfterBattle(), -19, 1e-3) << "the spawner clock runs during the battle";
+}
+
+TEST_F(BattleCourseTest, WithSeedBankTheCourseWaitsForTheStartButton) {
+    BuildScene();
+    Seconds(30);
+    EXPECT_EQ(controller->State(), BattleState::Choosing);
+    EXPECT_FALSE(StartToast::IsEnabled());
+    EXPECT_FLOAT_EQ(moveCamera->GetTransform().Position().x, kPreviewX);
+    EXPECT_FLOAT_EQ(spawner->timeAfterBattle(), 0) << "the clock waits for the battle";
+
+    chooser->OnClick_StartBattle();
+    EXPECT_EQ(controller->State(), BattleState::Closing);
+    chooser->OnClick_StartBattle();  // a second press changes nothing
+    Seconds(1.25);
+    EXPECT_TRUE(StartToast::IsEnabled());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& l) { return l.find("battle.get_set") != std::string::npos; }),
+              1);
+}
+
+TEST_F(BattleCourseTest, SpawnerClockStartsAtZeroForALevelThatSpawnsAtOnce) {
+    level->showSeedBank = false;
+    level->spawnZombieImmediately = true;
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }));
+    startToast->Trigger_AfterShow();
+    EXPECT_TRUE(GeneralGameController::IsBattling());
+    EXPECT_FLOAT_EQ(spawner->timeAfterBattle(), 0);
+}
+
+TEST_F(BattleCourseTest, PacketClicksMoveThemBeforeAndArmThemDuringTheBattleButNotInBetween) {
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return controller->State() == BattleState::Choosing; }));
+    packets[0]->OnClick();
+    EXPECT_TRUE(packets[0]->inSeedBank);
+    EXPECT_EQ(bank->Item(0), packets[0]);
+
+    chooser->OnClick_StartBattle();  // the closing pan
+    packets[1]->OnClick();
+    EXPECT_FALSE(packets[1]->inSeedBank);
+    ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }));
+    packets[1]->OnClick();  // during the start toast
+    EXPECT_FALSE(packets[1]->inSeedBank);
+    EXPECT_EQ(selection->selectedPacket(), nullptr);
+
+    startToast->Trigger_AfterShow();
+    packets[0]->OnClick();
+    EXPECT_EQ(selection->selectedPacket(), packets[0]);
+    packets[0]->OnClick();
+    EXPECT_EQ(selection->selectedPacket(), nullptr) << "a second click disarms";
+    EXPECT_TRUE(packets[0]->inSeedBank);
+}
+
+TEST_F(BattleCourseTest, ClickTakesAPacketOutOfTheBankAndTheGapCloses) {
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return controller->State() == BattleState::Choosing; }));
+    for (SeedPacket* p : packets) p->OnClick();
+    ASSERT_EQ(bank->packetCount(), 3);
+    packets[0]->OnClick();
+    EXPECT_FALSE(packets[0]->inSeedBank);
+    EXPECT_EQ(packets[0]->Owner().ParentObject()->Name(), "ChooserSlot0");
+    EXPECT_EQ(bank->Item(0), packets[1]);
+    EXPECT_EQ(packets[1]->Owner().ParentObject()->Name(), "Slot0");
+}
+
+TEST_F(BattleCourseTest, ABattleSceneWithoutALevelInUseDoesNotRun) {
+    BuildScene();
+    StaticSlots::ResetAll();  // nothing in use from here on, as when a scene is opened directly
+    ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/game/battle/fixtures"});
+    Object* second = Object::Create("Second Controller");
+    auto* orphan = second->AddComponent<GeneralGameController>();
+    Seconds(3);
+    EXPECT_FALSE(orphan->Enabled());
+    EXPECT_EQ(orphan->State(), BattleState::Loading);
+}
+
+TEST_F(BattleCourseTest, WinIsDeclaredOnceAndOnlyAfterTheScheduleHasRunOut) {
+    level->showSeedBank = false;
+    level->spawnZombieImmediately = true;
+    level->zombieSpawnCommands.resize(1);
+    level->zombieSpawnCommands[0].spawnTime = 3;
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }));
+    startToast->Trigger_AfterShow();
+    Seconds(2);
+    GameController::CheckLevelFinish();  // no zombie left, but the schedule runs until 3 s
+    EXPECT_FALSE(WinToast::IsEnabled());
+    Seconds(1.1);
+    GameController::CheckLevelFinish();
+    EXPECT_TRUE(WinToast::IsEnabled());
+    EXPECT_EQ(controller->State(), BattleState::Won);
+    WinToast::SetIsEnabled(false);
+    GameController::CheckLevelFinish();
+    EXPECT_FALSE(WinToast::IsEnabled()) << "declared once";
+}
+
+}  // namespace
+}  // namespace vorn::game
