@@ -48,7 +48,8 @@ void CheckLevel(const std::string& path, const LevelAsset& level, ContentFaults&
 const ContentCheckerRegistration s_LevelCheck("level records and rosters", [](ContentCheckContext& context) {
     for (const char* folder : ContentCheck::kDataFolders)
         for (const std::string& path : ContentPaths::List(folder, ".json")) {
-            DataAsset* asset = context.cache.Data(path);
+            std::string problem;  // a file that does not load is reported by the loader already
+            DataAsset* asset = context.cache.Data(path, &problem);
             if (auto* roster = dynamic_cast<ZombieList*>(asset)) CheckRoster(path, *roster, context.faults);
             if (auto* level = dynamic_cast<LevelAsset*>(asset)) CheckLevel(path, *level, context.faults);
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/RectTransform.h"
+
 namespace vorn::game {
 
 void SeedBank::VisitFields(FieldVisitor& v) {
@@ -23,7 +25,7 @@ bool SeedBank::RemovePacket(SeedPacket& packet) {
     if (it == m_PacketList.end()) return false;
     m_PacketList.erase(it);
     packet.inSeedBank = false;
-    if (Object* slot = packet.slotInSeedChooser.Get()) packet.GetTransform().SetParent(&slot->GetTransform(), false);
+    if (Object* slot = packet.slotInSeedChooser.Get()) Snap(packet, *slot);
     // The gap closes at once.
     for (size_t i = 0; i < m_PacketList.size(); ++i)
         if (SeedPacket* p = m_PacketList[i].Get()) PlaceInSlot(*p, i);
@@ -38,8 +40,16 @@ SeedPacket* SeedBank::Item(int index) const {
 void SeedBank::PlaceInSlot(SeedPacket& packet, size_t index) {
     Object* container = slotContainer.Get();
     if (!container || index >= container->Children().size()) return;
-    packet.GetTransform().SetParent(&container->Children()[index]->GetTransform(), false);
-    packet.GetTransform().SetLocalPosition({0, 0, 0});
+    Snap(packet, *container->Children()[index]);
+}
+
+void SeedBank::Snap(SeedPacket& packet, Object& slot) {
+    packet.GetTransform().SetParent(&slot.GetTransform(), false);
+    // A packet on a canvas sits by its anchors in the slot's box.
+    if (auto* rect = packet.GetComponent<RectTransform>())
+        rect->SetAnchoredPosition({0, 0});
+    else
+        packet.GetTransform().SetLocalPosition({0, 0, 0});
 }
 
 VORN_REGISTER_COMPONENT_PLAIN(SeedBank, "SeedBank");

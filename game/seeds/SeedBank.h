@@ -27,6 +27,7 @@ public:
 
 private:
     void PlaceInSlot(SeedPacket& packet, size_t index);
+    static void Snap(SeedPacket& packet, Object& slot);
 
     std::vector<Ref<SeedPacket>> m_PacketList;
 };

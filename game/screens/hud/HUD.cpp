@@ -1,7 +1,10 @@
 #include "game/screens/hud/HUD.h"
 
-#include "game/battle/GameController.h"
+#include "game/battle/GeneralGameController.h"
 #include "game/progression/PlayerManager.h"
+#include "game/seeds/ConveyorBelt.h"
+#include "game/seeds/SeedBank.h"
+#include "game/seeds/SeedChooser.h"
 
 namespace vorn::game {
 
@@ -15,6 +18,14 @@ void HUD::VisitFields(FieldVisitor& v) {
 void HUD::Awake() {
     Super::Awake();
     m_Animator = GetComponent<Animator>();
+    // A level without seed bank has no choosing phase to show.
+    if (const GeneralLevelAsset* level = GeneralGameController::UsingLevel()) {
+        if (!level->showSeedBank) {
+            SeedBank::SetIsEnabled(false);
+            SeedChooser::SetIsEnabled(false);
+        }
+        if (!level->showConveyorBelt) ConveyorBelt::SetIsEnabled(false);
+    }
 }
 
 void HUD::OnEnterLevel() {

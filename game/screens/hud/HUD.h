@@ -1,7 +1,8 @@
 #pragma once
 // First slice of the battle HUD: the level titles and the three animator flags the course of
 // the battle raises ("OnPrepare" brings in the chooser, "AfterPrepare" takes it away, "OnStart"
-// shows the battle bar). The HUD issue adds the blocking board, hiding and the pause dialog.
+// shows the battle bar), and the hiding of the seed bank, chooser and belt a level goes without.
+// The HUD issue adds the blocking board, the sun counter and shovel, and the pause dialog.
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/screens/BaseWidget.h"

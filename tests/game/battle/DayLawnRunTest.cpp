@@ -1,0 +1,118 @@
+// Scripted headless runs of the shipped day lawn levels, as `vorn --headless --level` runs them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Core.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/SceneFiles.h"
+
+namespace vorn::test {
+namespace {
+
+struct Line {
+    int64_t frame;
+    double time;
+    std::string name, args;
+};
+
+class DayLawnRunTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Log::SetEventSink(nullptr);
+        Log::SetMessageSink(nullptr);
+        Log::SetQuiet(false);
+        StaticSlots::ResetAll();
+    }
+    int Run(const std::string& level, int frames, const std::string& script = "") {
+        Log::SetEventSink([this](const std::string& text) {
+            Line line;
+            size_t a = text.find(' '), b = text.find(' ', a + 1), c = text.find(' ', b + 1);
+            line.frame = std::stoll(text.substr(0, a));
+            line.time = std::stod(text.substr(a + 1, b - a - 1));
+            line.name = text.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
+            if (c != std::string::npos) line.args = text.substr(c + 1);
+            log.push_back(line);
+        });
+        Log::SetQuiet(true);
+        int code;
+        {
+            Runtime runtime;
+            runtime.AddModule<AudioModule>(AudioModule::CreateBackend(true));
+            runtime.AddModule<InputModule>();
+            runtime.AddModule<RenderModule>().SetDrawEveryFrame(false);
+            SceneFiles::Install(runtime);
+            HeadlessRunOptions options;
+            options.level = level;
+            options.frames = frames;
+            if (!script.empty()) options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
+            code = HeadlessRun::Run(runtime, options);
+        }
+        Log::SetEventSink(nullptr);
+        return code;
+    }
+    const Line* Find(const std::string& name, const std::string& args = "") const {
+        for (const Line& l : log)
+            if (l.name == name && l.args.find(args) != std::string::npos) return &l;
+        return nullptr;
+    }
+    double TimeOf(const std::string& name) const {
+        const Line* l = Find(name);
+        return l ? l->time : -1;
+    }
+    long Count(const std::string& name) const {
+        return std::count_if(log.begin(), log.end(), [&](const Line& l) { return l.name == name; });
+    }
+
+    std::vector<Line> log;
+};
+
+TEST_F(DayLawnRunTest, LevelWithoutSeedBankRunsItsWholeCourseAlone) {
+    ASSERT_EQ(Run("levels/day/FrontYard2.json", 600), 0);
+    // The scene starts in the first frame (0.017 s); the pan right covers 9.3 units at 8 a second.
+    const double start = 1.0 / 60, pan = 9.3 / 8, frame = 1.0 / 60;
+    EXPECT_NEAR(TimeOf("battle.pan_right"), start + 1, frame);
+    EXPECT_NEAR(TimeOf("battle.choose"), start + 1 + pan, 2 * frame);
+    EXPECT_NEAR(TimeOf("battle.pan_left"), start + 1 + pan + 2, 2 * frame);
+    EXPECT_NEAR(TimeOf("battle.get_set"), start + 1 + pan + 2 + 1.25, 2 * frame);
+    ASSERT_TRUE(Find("camera.stop", "preview x=9.300"));
+    ASSERT_TRUE(Find("camera.stop", "default x=0.000"));
+    EXPECT_TRUE(Find("battle.load", "preview=4"));
+    // The start toast's animation ends the get-set step and starts the spawner clock at -20 s.
+    const Line* battle = Find("battle.start");
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->args, "spawner_clock=-20.000");
+    EXPECT_GT(battle->time, TimeOf("battle.get_set") + 2);
+    EXPECT_TRUE(Find("hud.flag", "OnStart"));
+    EXPECT_TRUE(Find("sound.pause", "day_theme"));
+}
+
+TEST_F(DayLawnRunTest, LevelWithSeedBankWaitsInTheChooserUntilTheStartButton) {
+    ASSERT_EQ(Run("levels/day/FrontYard1.json", 1500), 0);
+    EXPECT_TRUE(Find("battle.choose"));
+    EXPECT_FALSE(Find("battle.pan_left")) << "25 s without input: still choosing";
+    log.clear();
+    StaticSlots::ResetAll();
+
+    ASSERT_EQ(Run("levels/day/FrontYard1.json", 600, "choose_two_and_start.txt"), 0);
+    EXPECT_EQ(Count("battle.packet"), 2) << "the packet clicked during the closing pan stays";
+    EXPECT_TRUE(Find("battle.packet", "Packet0 to_bank"));
+    EXPECT_TRUE(Find("sound.start", "packet_move"));
+    const Line* left = Find("battle.pan_left");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->frame, 301) << "the frame after the scripted press of the start button";
+    EXPECT_NEAR(TimeOf("battle.get_set"), left->time + 1.25, 2.0 / 60);
+    EXPECT_TRUE(Find("battle.start", "spawner_clock=-20.000"));
+}
+
+TEST_F(DayLawnRunTest, LevelThatSpawnsAtOnceStartsTheClockAtZero) {
+    ASSERT_EQ(Run("levels/day/FrontYard3.json", 600, "choose_two_and_start.txt"), 0);
+    EXPECT_TRUE(Find("battle.start", "spawner_clock=0.000"));
+    EXPECT_FALSE(Find("spawner.clock"));
+}
+
+}  // namespace
+}  // namespace vorn::test
