@@ -18,7 +18,8 @@ public:
         if (T* current = slot.current.Get()) return current;
         Runtime* runtime = Runtime::TryCurrent();
         if (!runtime) return nullptr;
-        if (slot.searchedIn == runtime && slot.searchedGeneration == runtime->SceneGeneration()) return nullptr;
+        if (slot.searchedIn == runtime && slot.searchedGeneration == runtime->SceneGeneration())
+            return nullptr;
         slot.searchedIn = runtime;
         slot.searchedGeneration = runtime->SceneGeneration();
         T* found = runtime->FindObjectOfType<T>(true);

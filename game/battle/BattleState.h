@@ -14,6 +14,7 @@ enum class BattleState {
     Won,         // the win toast waits for its click
     Leaving,     // the next scene is requested
 };
-VORN_ENUM_NAMES(BattleState, "Loading", "Previewing", "Choosing", "Closing", "GetSet", "Battling", "Won", "Leaving")
+VORN_ENUM_NAMES(BattleState, "Loading", "Previewing", "Choosing", "Closing", "GetSet", "Battling", "Won",
+                "Leaving")
 
 }  // namespace vorn::game

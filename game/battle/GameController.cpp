@@ -9,14 +9,18 @@ namespace {
 StaticSlot<std::shared_ptr<LevelAsset>> s_UsingLevel;
 }
 
-LevelAsset* GameController::UsingLevel() { return s_UsingLevel->get(); }
+LevelAsset* GameController::UsingLevel() {
+    return s_UsingLevel->get();
+}
 
 void GameController::SetUsingLevel(LevelAsset* level) {
     // Not owned: an empty owner with the asset's address.
     s_UsingLevel = std::shared_ptr<LevelAsset>(std::shared_ptr<LevelAsset>(), level);
 }
 
-void GameController::SetUsingLevel(std::shared_ptr<LevelAsset> level) { s_UsingLevel = std::move(level); }
+void GameController::SetUsingLevel(std::shared_ptr<LevelAsset> level) {
+    s_UsingLevel = std::move(level);
+}
 
 void GameController::CheckLevelFinish() {
     if (!UsingLevel() || !WinToast::Current()) return;
@@ -27,7 +31,9 @@ void GameController::CheckLevelFinish() {
     Log::Event("battle.win", UsingLevel()->name);
 }
 
-void GameController::Start() { SetAward(); }
+void GameController::Start() {
+    SetAward();
+}
 
 void GameController::SetAward() {
     const LevelAsset* level = UsingLevel();
@@ -71,9 +77,11 @@ void GameController::SavePlayer() {
     } else if (type == LevelType::kMinigame) {
         player->AddCompletedMinigame(level->id);
     } else if (type == LevelType::kChallenge) {
-        if (player->GetChallengeLevel(level->group) < level->id + 1) player->SetChallengeLevel(level->group, level->id + 1);
+        if (player->GetChallengeLevel(level->group) < level->id + 1)
+            player->SetChallengeLevel(level->group, level->id + 1);
     } else if (type == LevelType::kSurvival) {
-        if (player->GetSurvivalLevel(level->id) < level->sceneLevel) player->SetSurvivalLevel(level->id, level->sceneLevel);
+        if (player->GetSurvivalLevel(level->id) < level->sceneLevel)
+            player->SetSurvivalLevel(level->id, level->sceneLevel);
     }
     ProfileResult saved = PlayerManager::SaveCurrentPlayer();
     if (!saved) Log::Error("the won level could not be saved: " + saved.message);

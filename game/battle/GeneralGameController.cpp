@@ -98,7 +98,8 @@ void GeneralGameController::FinishLevel() {
     const GeneralLevelAsset* level = UsingLevel();
     if (!level || m_Leaving) return;
     m_Leaving = true;
-    std::string next = WillAwardPlant() && (!level->winPlant.Empty() || level->awardTalentPoint) ? "Award" : level->type;
+    std::string next =
+        WillAwardPlant() && (!level->winPlant.Empty() || level->awardTalentPoint) ? "Award" : level->type;
     Log::Event("battle.leave", "scene=" + next);
     Runtime::Current().LoadScene(next);
 }
@@ -218,12 +219,14 @@ void GeneralGameController::InitSunValue() {
 void GeneralGameController::LoadLevel() {
     const GeneralLevelAsset* level = UsingLevel();
     if (!level) return;
-    if (ZombieSpawner* spawner = ZombieSpawner::Current()) spawner->SetSpawnCommand(level->zombieSpawnCommands);
+    if (ZombieSpawner* spawner = ZombieSpawner::Current())
+        spawner->SetSpawnCommand(level->zombieSpawnCommands);
     if (!level->bgm.Empty())
         if (AudioController* audio = AudioController::Current()) audio->bgm = level->bgm;
     if (level->notSpawnSun) SunSpawner::SetIsEnabled(false);
     if (level->notUseLawnMower)
-        for (LawnMower* mower : Runtime::Current().FindObjectsOfType<LawnMower>(true)) Destroy(&mower->Owner());
+        for (LawnMower* mower : Runtime::Current().FindObjectsOfType<LawnMower>(true))
+            Destroy(&mower->Owner());
     if (!level->showConveyorBelt) return;
     ConveyorBelt* belt = ConveyorBelt::Current();
     if (!belt) return;
@@ -249,12 +252,13 @@ BattleState GeneralGameController::State() const {
     return m_State;
 }
 
-VORN_REGISTER_COMPONENT(GeneralGameController, "GeneralGameController", [](TypeBuilder<GeneralGameController>& t) {
-    t.Method("MoveCameraToRight", &GeneralGameController::MoveCameraToRight);
-    t.Method("Action_PreviewZombies", &GeneralGameController::Action_PreviewZombies);
-    t.Method("MoveGameraToLeft", &GeneralGameController::MoveGameraToLeft);
-    t.Method("Action_ShowGetSet", &GeneralGameController::Action_ShowGetSet);
-    t.Method("Action_StartFire", &GeneralGameController::Action_StartFire);
-});
+VORN_REGISTER_COMPONENT(GeneralGameController, "GeneralGameController",
+                        [](TypeBuilder<GeneralGameController>& t) {
+                            t.Method("MoveCameraToRight", &GeneralGameController::MoveCameraToRight);
+                            t.Method("Action_PreviewZombies", &GeneralGameController::Action_PreviewZombies);
+                            t.Method("MoveGameraToLeft", &GeneralGameController::MoveGameraToLeft);
+                            t.Method("Action_ShowGetSet", &GeneralGameController::Action_ShowGetSet);
+                            t.Method("Action_StartFire", &GeneralGameController::Action_StartFire);
+                        });
 
 }  // namespace vorn::game

@@ -21,9 +21,9 @@ class SeedPacket;
 class GeneralGameController : public GameController {
     VORN_COMPONENT(GeneralGameController, GameController)
 public:
-    static constexpr float kPreviewDelay = 1;        // scene start to the pan right
-    static constexpr float kAutoChooseTime = 2;      // choosing without a seed bank
-    static constexpr float kGetSetDelay = 1.25f;     // pan left to the start toast
+    static constexpr float kPreviewDelay = 1;     // scene start to the pan right
+    static constexpr float kAutoChooseTime = 2;   // choosing without a seed bank
+    static constexpr float kGetSetDelay = 1.25f;  // pan left to the start toast
 
     static GeneralGameController* Current();
     // The level in use as a lawn level; null when none is in use or it is another kind.

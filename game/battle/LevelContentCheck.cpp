@@ -35,7 +35,8 @@ void CheckRoster(const std::string& path, ZombieList& roster, ContentFaults& fau
         if (zombie->strength <= 1) weakEnough = true;
     }
     if (!weakEnough)
-        fault("zombies", "no zombie of strength 1 or less; the strength look-up of a survival floor starts at 1");
+        fault("zombies",
+              "no zombie of strength 1 or less; the strength look-up of a survival floor starts at 1");
 }
 
 void CheckLevel(const std::string& path, const LevelAsset& level, ContentFaults& faults) {

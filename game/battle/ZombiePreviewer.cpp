@@ -40,6 +40,8 @@ std::vector<Vec2> ZombiePreviewer::DisorderOrder(const std::vector<Vec2>& array)
     return list;
 }
 
-std::vector<Vec2> ZombiePreviewer::Reverse(const std::vector<Vec2>& array) { return {array.rbegin(), array.rend()}; }
+std::vector<Vec2> ZombiePreviewer::Reverse(const std::vector<Vec2>& array) {
+    return {array.rbegin(), array.rend()};
+}
 
 }  // namespace vorn::game

@@ -49,7 +49,9 @@ void AudioController::PlayBGM() {
     source->Play();
 }
 
-float AudioController::volume() const { return m_AudioSource ? m_AudioSource->volume : 0; }
+float AudioController::volume() const {
+    return m_AudioSource ? m_AudioSource->volume : 0;
+}
 
 void AudioController::SetVolume(float value) {
     if (AudioSource* source = Source()) source->SetVolume(value);

@@ -8,9 +8,13 @@ namespace {
 StaticSlot<int> s_Value(Sun::kInitialValue);
 }
 
-int Sun::Value() { return *s_Value; }
+int Sun::Value() {
+    return *s_Value;
+}
 
-void Sun::SetValue(int value) { s_Value = std::max(value, 0); }
+void Sun::SetValue(int value) {
+    s_Value = std::max(value, 0);
+}
 
 void Sun::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

@@ -6,9 +6,13 @@ namespace {
 StaticSlot<SeedPacket::ClickHandler> s_OnSomeoneClick;
 }
 
-const SeedPacket::ClickHandler& SeedPacket::OnSomeoneClick() { return *s_OnSomeoneClick; }
+const SeedPacket::ClickHandler& SeedPacket::OnSomeoneClick() {
+    return *s_OnSomeoneClick;
+}
 
-void SeedPacket::SetOnSomeoneClick(ClickHandler handler) { s_OnSomeoneClick = std::move(handler); }
+void SeedPacket::SetOnSomeoneClick(ClickHandler handler) {
+    s_OnSomeoneClick = std::move(handler);
+}
 
 void SeedPacket::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

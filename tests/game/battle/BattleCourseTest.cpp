@@ -48,9 +48,10 @@ TEST_F(BattleCourseTest, WithSeedBankTheCourseWaitsForTheStartButton) {
     chooser->OnClick_StartBattle();  // a second press changes nothing
     Seconds(1.25);
     EXPECT_TRUE(StartToast::IsEnabled());
-    EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](const std::string& l) { return l.find("battle.get_set") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(),
+                      [](const std::string& l) { return l.find("battle.get_set") != std::string::npos; }),
+        1);
 }
 
 TEST_F(BattleCourseTest, SpawnerClockStartsAtZeroForALevelThatSpawnsAtOnce) {

@@ -10,7 +10,9 @@
 
 namespace vorn::test {
 
-inline std::string BattleFixtureDir() { return std::string(VORN_TEST_DIR) + "/game/battle/fixtures"; }
+inline std::string BattleFixtureDir() {
+    return std::string(VORN_TEST_DIR) + "/game/battle/fixtures";
+}
 
 class BattleContentTest : public CoreTest {
 protected:

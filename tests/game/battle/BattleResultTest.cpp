@@ -19,7 +19,8 @@ protected:
     }
     std::string LeftFor() const {
         for (const std::string& line : events)
-            if (size_t at = line.find("battle.leave scene="); at != std::string::npos) return line.substr(at + 19);
+            if (size_t at = line.find("battle.leave scene="); at != std::string::npos)
+                return line.substr(at + 19);
         return "";
     }
 };
@@ -50,16 +51,19 @@ TEST_F(BattleResultTest, AwardSavedProgressAndNextSceneByModeAndProgress) {
         {"adventure, first completion without plant or picture", "Adventure", 3, 0, 1, false, false,
          [](Player& p) { p.adventureLevel = 3; }, 1, false, false,
          [](const Player& p) { EXPECT_EQ(p.adventureLevel, 4); }, "Adventure"},
-        {"adventure, first completion with a picture", "Adventure", 0, 0, 1, false, true, [](Player&) {}, 0, false,
-         true, [](const Player& p) { EXPECT_EQ(p.adventureLevel, 1); }, "Adventure"},
+        {"adventure, first completion with a picture", "Adventure", 0, 0, 1, false, true, [](Player&) {}, 0,
+         false, true, [](const Player& p) { EXPECT_EQ(p.adventureLevel, 1); }, "Adventure"},
         {"minigame, first win", "Minigame", 7, 0, 1, false, false, [](Player&) {}, 1, false, false,
          [](const Player& p) { EXPECT_TRUE(p.MinigameCompleted(7)); }, "Minigame"},
-        {"minigame, won before", "Minigame", 7, 0, 1, false, false, [](Player& p) { p.AddCompletedMinigame(7); }, 0,
-         false, false, [](const Player& p) { EXPECT_EQ(p.completedMinigameCount(), 1); }, "Minigame"},
-        {"challenge, first win", "Challenge", 1, 2, 1, false, true, [](Player& p) { p.SetChallengeLevel(2, 1); }, 1,
-         false, true, [](const Player& p) { EXPECT_EQ(p.GetChallengeLevel(2), 2); }, "Challenge"},
-        {"challenge, won before", "Challenge", 1, 2, 1, false, true, [](Player& p) { p.SetChallengeLevel(2, 3); }, 0,
-         false, false, [](const Player& p) { EXPECT_EQ(p.GetChallengeLevel(2), 3); }, "Challenge"},
+        {"minigame, won before", "Minigame", 7, 0, 1, false, false,
+         [](Player& p) { p.AddCompletedMinigame(7); }, 0, false, false,
+         [](const Player& p) { EXPECT_EQ(p.completedMinigameCount(), 1); }, "Minigame"},
+        {"challenge, first win", "Challenge", 1, 2, 1, false, true,
+         [](Player& p) { p.SetChallengeLevel(2, 1); }, 1, false, true,
+         [](const Player& p) { EXPECT_EQ(p.GetChallengeLevel(2), 2); }, "Challenge"},
+        {"challenge, won before", "Challenge", 1, 2, 1, false, true,
+         [](Player& p) { p.SetChallengeLevel(2, 3); }, 0, false, false,
+         [](const Player& p) { EXPECT_EQ(p.GetChallengeLevel(2), 3); }, "Challenge"},
         {"survival, above the stored floor", "Survival", 1, 0, 6, false, false,
          [](Player& p) { p.SetSurvivalLevel(1, 4); }, 1, false, false,
          [](const Player& p) { EXPECT_EQ(p.GetSurvivalLevel(1), 6); }, "Survival"},

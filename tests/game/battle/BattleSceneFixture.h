@@ -78,11 +78,13 @@ protected:
         bank = Object::Create("SeedBank")->AddComponent<game::SeedBank>();
         Object* slots = Object::Create("Slots", &bank->GetTransform());
         bank->slotContainer = slots;
-        for (int i = 0; i < game::SeedBank::kCapacity; ++i) Object::Create("Slot" + std::to_string(i), &slots->GetTransform());
+        for (int i = 0; i < game::SeedBank::kCapacity; ++i)
+            Object::Create("Slot" + std::to_string(i), &slots->GetTransform());
         chooser = Object::Create("SeedChooser")->AddComponent<game::SeedChooser>();
         for (int i = 0; i < chooserPackets; ++i) {
             Object* slot = Object::Create("ChooserSlot" + std::to_string(i), &chooser->GetTransform());
-            packets.push_back(Object::Create("Packet" + std::to_string(i), &slot->GetTransform())->AddComponent<game::SeedPacket>());
+            packets.push_back(Object::Create("Packet" + std::to_string(i), &slot->GetTransform())
+                                  ->AddComponent<game::SeedPacket>());
         }
         selection = Object::Create("PacketSelect")->AddComponent<game::PacketSelectRect>();
         if (addToScene) addToScene();

@@ -48,7 +48,8 @@ protected:
             HeadlessRunOptions options;
             options.level = level;
             options.frames = frames;
-            if (!script.empty()) options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
+            if (!script.empty())
+                options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
             code = HeadlessRun::Run(runtime, options);
         }
         Log::SetEventSink(nullptr);

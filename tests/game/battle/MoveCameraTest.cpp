@@ -13,7 +13,8 @@ TEST(MoveCameraOffset, NarrowAndWideScreensMoveLeftAndTheDesignShapeStays) {
     struct Case {
         float aspect, offset;
     };
-    for (Case c : {Case{4.0f / 3, -4.0f / 3}, Case{2, -4.0f / 3}, Case{16.0f / 9, 0}, Case{1920.0f / 1080, 0}})
+    for (Case c :
+         {Case{4.0f / 3, -4.0f / 3}, Case{2, -4.0f / 3}, Case{16.0f / 9, 0}, Case{1920.0f / 1080, 0}})
         EXPECT_NEAR(MoveCamera::AspectOffset(c.aspect), c.offset, 1e-5) << "aspect " << c.aspect;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleFixture.h"
 #include "engine/scene/ContentCheck.h"
+#include "game/battle/BattleFixture.h"
 #include "game/battle/ZombieList.h"
 
 namespace vorn::game {
@@ -57,7 +57,8 @@ TEST_F(ZombieListTest, ContentCheckReportsRostersTheSurvivalFloorsCannotUse) {
     EXPECT_NE(faults[0].find("data/rosters/Empty.json zombies: the roster is empty"), std::string::npos);
     EXPECT_NE(faults[1].find("data/rosters/NoWeak.json zombies[2]: 'templates/Rock.json' has no Zombie"),
               std::string::npos);
-    EXPECT_NE(faults[2].find("data/rosters/NoWeak.json zombies: no zombie of strength 1 or less"), std::string::npos);
+    EXPECT_NE(faults[2].find("data/rosters/NoWeak.json zombies: no zombie of strength 1 or less"),
+              std::string::npos);
 }
 
 }  // namespace

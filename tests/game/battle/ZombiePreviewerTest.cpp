@@ -39,7 +39,8 @@ TEST_F(ZombiePreviewerTest, StandsACopyOfEachTemplateOnItsPlaceWithDepthFromHeig
     Object* zombie = runtime->CreateTemplateObject("Walker");
     zombie->AddComponent<Zombie>();
     runtime->GameRandom().Script({1, 0, 0});
-    std::vector<Ref<Object>> made = ZombiePreviewer::CreatePreviewZombies({zombie, zombie}, {{10, 2}, {12, -3}});
+    std::vector<Ref<Object>> made =
+        ZombiePreviewer::CreatePreviewZombies({zombie, zombie}, {{10, 2}, {12, -3}});
     ASSERT_EQ(made.size(), 2u);
     ASSERT_TRUE(made[0] && made[1]);
     EXPECT_EQ(made[0]->GetTransform().Position(), Vec3(12, -3, -3));
