@@ -150,19 +150,20 @@ void GeneralGameController::Action_ShowGetSet() {
     if (m_State != BattleState::Closing) return;
     Step(BattleState::GetSet, "battle.get_set");
     if (AudioController* audio = AudioController::Current()) audio->Pause();
+    StartToast* toast = StartToast::Current();
+    if (toast) {
+        Ref<GeneralGameController> self(this);
+        toast->onShow = [self] {
+            if (self) self->Action_StartFire();
+        };
+        StartToast::SetIsEnabled(true);
+    }
     for (const Ref<Object>& zombie : m_PreviewingZombies)
         if (Object* o = zombie.Get()) Destroy(o);
-    StartToast* toast = StartToast::Current();
     if (!toast) {
         Log::Warn("the battle scene has no start toast; the battle starts at once");
         Action_StartFire();
-        return;
     }
-    Ref<GeneralGameController> self(this);
-    toast->onShow = [self] {
-        if (self) self->Action_StartFire();
-    };
-    StartToast::SetIsEnabled(true);
 }
 
 void GeneralGameController::Action_StartFire() {
