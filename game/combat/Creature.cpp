@@ -206,9 +206,9 @@ void Creature::RefreshCollider() {
 void Creature::ChangeCamp(Camp newCamp) {
     if (camp == newCamp) return;
     camp = newCamp;
+    // The physics world refilters the collider at its next step: contacts that the new layer
+    // does not make end with their exits, new ones begin.
     ApplyCollisionLayer();
-    // The collider re-enters the world on its new layer, so contacts follow the new matrix row.
-    RefreshCollider();
 }
 
 void Creature::ApplyCollisionLayer() {

@@ -33,7 +33,7 @@ TEST_F(PhysicsLayersTest, ListedPairsMeetAndEverythingElseSkips) {
         "pairs": [["Default", "*"], ["Plant", "Zombie"], ["Zombie", "Projectile"]]})",
                                 "test"));
     int plant = layers.IndexOf("Plant"), zombie = layers.IndexOf("Zombie"),
-        shot = layers.IndexOf("Projectile");
+        shot = layers.IndexOf("PlantProjectile");
     EXPECT_EQ(zombie, 2);
     EXPECT_TRUE(layers.Meet(plant, zombie));
     EXPECT_TRUE(layers.Meet(zombie, plant));
@@ -80,7 +80,7 @@ TEST_F(PhysicsLayersTest, ProjectMatrixLoads) {
     int zombie = layers.IndexOf("Zombie");
     ASSERT_GE(zombie, 0);
     EXPECT_FALSE(layers.Meet(zombie, zombie));
-    EXPECT_TRUE(layers.Meet(zombie, layers.IndexOf("Projectile")));
+    EXPECT_TRUE(layers.Meet(zombie, layers.IndexOf("PlantProjectile")));
 }
 
 TEST_F(PhysicsLayersTest, ContentCheckReportsABrokenProjectMatrix) {

@@ -1,0 +1,13 @@
+#include "game/lawn/bench/BenchZombie.h"
+
+#include "game/lawn/GridSystem.h"
+
+namespace vorn::game {
+
+VORN_REGISTER_COMPONENT_PLAIN(BenchZombie, "Game::BenchZombie");
+
+void BenchZombie::SortLayer() {
+    if (GridSystem* grid = GridSystem::Current()) grid->SortZombieLayer(*this);
+}
+
+}  // namespace vorn::game
