@@ -25,6 +25,10 @@ void Equipment::Awake() {
     }
 }
 
+MovieClip* Equipment::movieClip() const { return m_MovieClip.Get(); }
+
+SpriteRenderer* Equipment::spriteRenderer() const { return m_SpriteRenderer.Get(); }
+
 void Equipment::Update() {
     Super::Update();
     Creature* wearer = master.Get();

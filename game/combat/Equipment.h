@@ -26,8 +26,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    MovieClip* movieClip() const { return m_MovieClip.Get(); }
-    SpriteRenderer* spriteRenderer() const { return m_SpriteRenderer.Get(); }
+    MovieClip* movieClip() const;
+    SpriteRenderer* spriteRenderer() const;
 
 private:
     Ref<MovieClip> m_MovieClip;

@@ -78,6 +78,10 @@ int VornObject::GetRow() const {
     return grid ? grid->GetRow(GetTransform().Position().y) : m_Row;
 }
 
+MovieClip* VornObject::movieClip() const { return m_MovieClip.Get(); }
+
+void VornObject::movieClip(MovieClip* clip) { m_MovieClip = clip; }
+
 void VornObject::sortingPriority(int value) {
     if (value == m_SortingPriority) return;
     m_SortingPriority = value;

@@ -41,8 +41,8 @@ public:
     int sortingPriority() const { return m_SortingPriority; }
     void sortingPriority(int value);
 
-    MovieClip* movieClip() const { return m_MovieClip.Get(); }
-    void movieClip(MovieClip* clip) { m_MovieClip = clip; }
+    MovieClip* movieClip() const;
+    void movieClip(MovieClip* clip);
     // Every sprite renderer of the object and its children when it was created.
     const std::vector<Ref<SpriteRenderer>>& spriteRenderers() const { return m_SpriteRenderers; }
     int row() const { return m_Row; }

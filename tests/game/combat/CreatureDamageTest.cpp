@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/combat/Armor.h"
 #include "game/combat/Creature.h"
+#include "game/combat/IDamageHolder.h"
 #include "game/fx/Fx.h"
 #include "game/lawn/bench/BenchZombie.h"
 #include "game/plants/Plant.h"
@@ -40,7 +41,7 @@ protected:
 
     // A creature in row 2 with a clip (for ice traps) and a collider (for its centre points).
     template <class T = Creature>
-    T* Make(float maxHp = 20, std::function<void(T&)> setUp = {}) {
+    T* Make(float maxHp = 20, std::type_identity_t<std::function<void(T&)>> setUp = {}) {
         return Build<T>("Target", Base(5, 2), [&](T& c) {
             c.maxHp = maxHp;
             c.shadowSize = 0;
