@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/MovieClip.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/combat/Equipment.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fx/Fx.h"
 #include "game/lawn/GridSystem.h"
@@ -133,6 +135,29 @@ TEST_F(LawnSortingTest, AProjectilesParticlesDrawOnTheFxLayer) {
     EXPECT_EQ(Sprite(*shot).SortingLayerName(), "Row4-Projectile");
     EXPECT_EQ(shot->Owner().GetComponent<ParticleEmitter>()->SortingLayerName(), "Row4-Fx");
     EXPECT_EQ(grid->Counter(4, SortingKind::Projectile), 1);
+}
+
+TEST_F(LawnSortingTest, WornItemsWithAClipDrawWithTheirWearer) {
+    runtime->BeginBuild();
+    Object* o = Object::Create("Wearer");
+    o->GetTransform().SetPosition(Base(2, 4));
+    o->AddComponent<MovieClip>();
+    auto* zombie = o->AddComponent<BenchZombie>();
+    zombie->shadowSize = 0;
+    Object* hat = Object::Create("Hat", &o->GetTransform());
+    hat->AddComponent<MovieClip>();
+    zombie->equipments.emplace_back(hat->AddComponent<game::Equipment>());
+    runtime->EndBuild();
+    WithSprite<BenchZombie>("Before", Base(5, 4));
+    Frames(1);
+    MovieClip* body = o->GetComponent<MovieClip>();
+    MovieClip* worn = hat->GetComponent<MovieClip>();
+    EXPECT_EQ(body->sortingLayer, "Row4-Zombie");
+    EXPECT_EQ(body->layerValue, 0);
+    EXPECT_EQ(worn->sortingLayer, "Row4-Zombie");
+    EXPECT_EQ(worn->layerValue, 0);
+    zombie->sortingPriority(9);
+    EXPECT_EQ(worn->layerValue, 9);
 }
 
 TEST_F(LawnSortingTest, EffectsAreNotSortedWithoutAGrid) {
