@@ -16,7 +16,7 @@ void Fx::VisitFields(FieldVisitor& v) {
 
 void Fx::Start() {
     Super::Start();
-    if (notSort || !GridSystem::Enabled()) return;
+    if (notSort || !GridSystem::IsEnabled()) return;
     if (GridSystem* grid = GridSystem::Current()) grid->SortFxLayer(*this);
 }
 
