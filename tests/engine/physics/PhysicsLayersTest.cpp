@@ -33,7 +33,7 @@ TEST_F(PhysicsLayersTest, ListedPairsMeetAndEverythingElseSkips) {
         "pairs": [["Default", "*"], ["Plant", "Zombie"], ["Zombie", "Projectile"]]})",
                                 "test"));
     int plant = layers.IndexOf("Plant"), zombie = layers.IndexOf("Zombie"),
-        shot = layers.IndexOf("PlantProjectile");
+        shot = layers.IndexOf("Projectile");
     EXPECT_EQ(zombie, 2);
     EXPECT_TRUE(layers.Meet(plant, zombie));
     EXPECT_TRUE(layers.Meet(zombie, plant));
