@@ -116,8 +116,8 @@ Object* FxProvider::CreateIceTrap(Creature& creature) {
     Object* trap = Instantiate(*source, at);
     if (!trap) return nullptr;
     for (Renderer* r : trap->GetComponentsInChildren<Renderer>(true)) {
-        r->SetSortingLayerName(clip->sortingLayer);
-        r->SetSortingOrder(clip->layerValue);
+        r->SetSortingLayerName(clip->SortingLayerName());
+        r->SetSortingOrder(clip->LayerValue());
     }
     trap->GetTransform().SetParent(&creature.GetTransform(), true);
     creature.AddOn(trap);

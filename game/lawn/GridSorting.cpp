@@ -65,7 +65,7 @@ void GridSystem::SortBySystem(VornObject& object, SortingKind kind) {
     if (counters && r < static_cast<int>(counters->size())) order = (*counters)[r]++;
     const std::string& layer = LayerName(r, kind);
     if (MovieClip* clip = object.movieClip()) {
-        clip->SetSortingLayer(layer);
+        clip->SetSortingLayerName(layer);
         clip->SetLayerValue(order);
         clip->Refresh();
     }
@@ -76,7 +76,7 @@ void GridSystem::SortByObject(VornObject& object, SortingKind kind) {
     const std::string& layer = LayerName(object.row(), kind);
     const int order = object.sortingPriority();
     if (MovieClip* clip = object.movieClip()) {
-        clip->SetSortingLayer(layer);
+        clip->SetSortingLayerName(layer);
         clip->SetLayerValue(order);
         clip->Refresh();
     }
@@ -100,8 +100,8 @@ void GridSystem::SortEquipment(Creature& creature) {
         Equipment* equipment = e.Get();
         MovieClip* clip = equipment ? equipment->movieClip() : nullptr;
         if (!clip) continue;
-        clip->SetSortingLayer(wearerClip->sortingLayer);
-        clip->SetLayerValue(wearerClip->layerValue);
+        clip->SetSortingLayerName(wearerClip->SortingLayerName());
+        clip->SetLayerValue(wearerClip->LayerValue());
         clip->Refresh();
     }
 }
@@ -117,7 +117,7 @@ void GridSystem::SortFxLayer(Fx& effect) {
     int r = effect.fixedRow != -1 ? effect.fixedRow : GetRow(owner.GetTransform().Position().y);
     const std::string& layer = LayerName(r, SortingKind::Fx);
     if (auto* clip = owner.GetComponent<MovieClip>()) {
-        clip->SetSortingLayer(layer);
+        clip->SetSortingLayerName(layer);
     } else {
         for (SpriteRenderer* sprite : owner.GetComponentsInChildren<SpriteRenderer>(true)) {
             sprite->SetSortingLayerName(layer);

@@ -152,12 +152,12 @@ TEST_F(LawnSortingTest, WornItemsWithAClipDrawWithTheirWearer) {
     Frames(1);
     MovieClip* body = o->GetComponent<MovieClip>();
     MovieClip* worn = hat->GetComponent<MovieClip>();
-    EXPECT_EQ(body->sortingLayer, "Row4-Zombie");
-    EXPECT_EQ(body->layerValue, 0);
-    EXPECT_EQ(worn->sortingLayer, "Row4-Zombie");
-    EXPECT_EQ(worn->layerValue, 0);
+    EXPECT_EQ(body->SortingLayerName(), "Row4-Zombie");
+    EXPECT_EQ(body->LayerValue(), 0);
+    EXPECT_EQ(worn->SortingLayerName(), "Row4-Zombie");
+    EXPECT_EQ(worn->LayerValue(), 0);
     zombie->sortingPriority(9);
-    EXPECT_EQ(worn->layerValue, 9);
+    EXPECT_EQ(worn->LayerValue(), 9);
 }
 
 TEST_F(LawnSortingTest, EffectsAreNotSortedWithoutAGrid) {
