@@ -79,7 +79,8 @@ void Armor::FindClipPart() {
         return;
     }
     m_ClipPart = clip->PartIndex(clipPart);
-    if (m_ClipPart < 0) Log::Warn("armour '" + Owner().Name() + "': the wearer's clip has no part '" + clipPart + "'");
+    if (m_ClipPart < 0)
+        Log::Warn("armour '" + Owner().Name() + "': the wearer's clip has no part '" + clipPart + "'");
     for (const std::string& region : abrasionNames) {
         int picture = clip->Asset()->FindPicture(region);
         if (picture < 0 && !region.empty())
@@ -88,11 +89,14 @@ void Armor::FindClipPart() {
     }
 }
 
-void Armor::defense(float value) { m_Defense = std::clamp(value, 0.0f, std::max(maxDefense, 0.0f)); }
+void Armor::defense(float value) {
+    m_Defense = std::clamp(value, 0.0f, std::max(maxDefense, 0.0f));
+}
 
 int Armor::AbrasionIndex(int pictureCount) const {
     if (maxDefense <= 0) return pictureCount;
-    return pictureCount - static_cast<int>(std::ceil(m_Defense / maxDefense * static_cast<float>(pictureCount)));
+    return pictureCount -
+           static_cast<int>(std::ceil(m_Defense / maxDefense * static_cast<float>(pictureCount)));
 }
 
 void Armor::DefenseDamage(Damage& damage, IDamageHolder* damageHolder) {
@@ -144,7 +148,8 @@ void Armor::UpdateAbrasion() {
             clip->SetPartPicture(m_ClipPart, abrasionNames[i]);
             clip->Refresh();
         }
-        if (Object* container = m_Container.Get(); container && i < static_cast<int>(translatesAfterAbrase.size())) {
+        if (Object* container = m_Container.Get();
+            container && i < static_cast<int>(translatesAfterAbrase.size())) {
             Vec2 at = translatesAfterAbrase[i];
             container->GetTransform().SetLocalPosition({at.x, at.y, 0});
         }

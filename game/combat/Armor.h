@@ -23,13 +23,13 @@ class Armor : public Equipment {
     VORN_COMPONENT(Armor, Equipment)
 public:
     float maxDefense = 10;
-    DamageMultiple resistance;  // share of each element ignored before absorbing
-    std::vector<PictureRef> abrasionSprites;         // from new to most worn
-    std::vector<std::string> abrasionNames;          // the same as regions of the wearer's clip
-    std::vector<Vec2> translatesAfterAbrase;         // armour position per region picture
-    std::string clipPart;                            // the wearer's clip part that draws the armour
-    AudioClipRef hitSound;                           // played when it is hit from a side
-    AnimatorControllerRef dropAnimation;             // how the dropped armour tumbles
+    DamageMultiple resistance;                // share of each element ignored before absorbing
+    std::vector<PictureRef> abrasionSprites;  // from new to most worn
+    std::vector<std::string> abrasionNames;   // the same as regions of the wearer's clip
+    std::vector<Vec2> translatesAfterAbrase;  // armour position per region picture
+    std::string clipPart;                     // the wearer's clip part that draws the armour
+    AudioClipRef hitSound;                    // played when it is hit from a side
+    AnimatorControllerRef dropAnimation;      // how the dropped armour tumbles
 
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;

@@ -8,6 +8,8 @@ namespace vorn::game {
 enum class Camp { PLANT = 0, ZOMBIE = 1 };
 VORN_ENUM_NAMES(Camp, "PLANT", "ZOMBIE")
 
-inline Camp OtherCamp(Camp camp) { return camp == Camp::PLANT ? Camp::ZOMBIE : Camp::PLANT; }
+inline Camp OtherCamp(Camp camp) {
+    return camp == Camp::PLANT ? Camp::ZOMBIE : Camp::PLANT;
+}
 
 }  // namespace vorn::game

@@ -173,8 +173,8 @@ void Creature::AurasEffect() {
 }
 
 size_t Creature::auraCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_AuraDictionary.begin(), m_AuraDictionary.end(), [](auto& e) { return e.second.IsAlive(); }));
+    return static_cast<size_t>(std::count_if(m_AuraDictionary.begin(), m_AuraDictionary.end(),
+                                             [](auto& e) { return e.second.IsAlive(); }));
 }
 
 void Creature::AddOn(Object* object) {
@@ -188,7 +188,9 @@ void Creature::RemoveAllAddOns() {
     m_AddOnList.clear();
 }
 
-bool Creature::Reachable(int fromRow) const { return std::abs(fromRow - row()) <= extraReachableRows; }
+bool Creature::Reachable(int fromRow) const {
+    return std::abs(fromRow - row()) <= extraReachableRows;
+}
 
 bool Creature::RangeReachable(int centerRow, int radius) const {
     return std::abs(centerRow - row()) <= radius + extraReachableRows;

@@ -41,7 +41,8 @@ Damage Creature::GetAttributedDamage(const Damage& base) {
     result.freezeTime = base.freezeTime + add.freezeTime;
     result.superSlowTime = base.superSlowTime + add.superSlowTime;
     result.extraSlowTime = base.extraSlowTime + add.extraSlowTime + attribute.extraSlowTime;
-    result.extraPoisoningTime = base.extraPoisoningTime + add.extraPoisoningTime + attribute.extraPoisoningTime;
+    result.extraPoisoningTime =
+        base.extraPoisoningTime + add.extraPoisoningTime + attribute.extraPoisoningTime;
     result.isContinous = false;
     return result;
 }
@@ -55,7 +56,8 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
             float Damage::*element = Damage::kElements[i].second;
             damage.*element *= 1 - attribute.resistance.*DamageMultiple::kElements[i].second;
         }
-        for (auto& [elementName, element] : Damage::kElements) damage.*element *= 1 - attribute.damageReduction;
+        for (auto& [elementName, element] : Damage::kElements)
+            damage.*element *= 1 - attribute.damageReduction;
     }
 
     if (damage.immediately() > 0) {
@@ -112,7 +114,8 @@ void Creature::ApplyAbnormalStates(const Damage& hit, const Damage& raw) {
     }
 
     if (hit.poison > 0 && hit.extraPoisoningTime >= 0)
-        poisonContinousDamage.ReplaceIfStronger(raw.poison / kPoisonSpread, raw.extraPoisoningTime + kPoisonSpread);
+        poisonContinousDamage.ReplaceIfStronger(raw.poison / kPoisonSpread,
+                                                raw.extraPoisoningTime + kPoisonSpread);
 
     if (!abnormalStateAmmunity.superSlow)
         abnormalTimes.superSlow = std::max(abnormalTimes.superSlow, raw.superSlowTime);

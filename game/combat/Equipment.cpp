@@ -25,9 +25,13 @@ void Equipment::Awake() {
     }
 }
 
-MovieClip* Equipment::movieClip() const { return m_MovieClip.Get(); }
+MovieClip* Equipment::movieClip() const {
+    return m_MovieClip.Get();
+}
 
-SpriteRenderer* Equipment::spriteRenderer() const { return m_SpriteRenderer.Get(); }
+SpriteRenderer* Equipment::spriteRenderer() const {
+    return m_SpriteRenderer.Get();
+}
 
 void Equipment::Update() {
     Super::Update();

@@ -71,16 +71,22 @@ float VornObject::altitude() const {
     return m_DistanceToGround;
 }
 
-void VornObject::altitude(float value) { m_DistanceToGround = value > 0 ? value : 0; }
+void VornObject::altitude(float value) {
+    m_DistanceToGround = value > 0 ? value : 0;
+}
 
 int VornObject::GetRow() const {
     GridSystem* grid = GridSystem::Current();
     return grid ? grid->GetRow(GetTransform().Position().y) : m_Row;
 }
 
-MovieClip* VornObject::movieClip() const { return m_MovieClip.Get(); }
+MovieClip* VornObject::movieClip() const {
+    return m_MovieClip.Get();
+}
 
-void VornObject::movieClip(MovieClip* clip) { m_MovieClip = clip; }
+void VornObject::movieClip(MovieClip* clip) {
+    m_MovieClip = clip;
+}
 
 void VornObject::sortingPriority(int value) {
     if (value == m_SortingPriority) return;
@@ -89,7 +95,8 @@ void VornObject::sortingPriority(int value) {
 }
 
 void VornObject::UpdateAltitude() {
-    if (GridSystem* grid = GridSystem::Current()) altitude(GetTransform().Position().y - grid->GetBaseY(GetRow()));
+    if (GridSystem* grid = GridSystem::Current())
+        altitude(GetTransform().Position().y - grid->GetBaseY(GetRow()));
 }
 
 void VornObject::PlaceShadow() {

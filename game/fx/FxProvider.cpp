@@ -71,7 +71,9 @@ Vec3 FxProvider::MainCameraPosition() {
     return camera ? camera->GetTransform().Position() : Vec3{};
 }
 
-void FxProvider::PlaySound(std::string_view name) { PlaySoundAtPoint(name, MainCameraPosition()); }
+void FxProvider::PlaySound(std::string_view name) {
+    PlaySoundAtPoint(name, MainCameraPosition());
+}
 
 void FxProvider::PlaySoundAtPoint(std::string_view name, Vec3 point) {
     if (!m_Built) BuildDictionaries();

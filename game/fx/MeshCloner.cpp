@@ -39,7 +39,8 @@ Vec2 SpriteMiddle(const Object& copy, const SpriteRenderer& sprite) {
 
 Object* MeshCloner::CloneMesh(Object& object) {
     if (auto* sprite = object.GetComponent<SpriteRenderer>()) return CopySprite(object, *sprite);
-    if (auto* clip = object.GetComponent<MovieClip>()) return SnapshotClip(*clip, {.withChildren = true, .centred = false});
+    if (auto* clip = object.GetComponent<MovieClip>())
+        return SnapshotClip(*clip, {.withChildren = true, .centred = false});
     return nullptr;
 }
 

@@ -24,7 +24,9 @@ Vec2 GridGeometry::GetCenterPosition(Vec2i index) const {
     return GetStartPosition(index) + Vec2{gridSize.x * 0.5f, -gridSize.y * 0.5f};
 }
 
-Vec2 GridGeometry::GetBasePosition(Vec2i index) const { return GetStartPosition(index) + gridPivot; }
+Vec2 GridGeometry::GetBasePosition(Vec2i index) const {
+    return GetStartPosition(index) + gridPivot;
+}
 
 Vec2i GridGeometry::GetGridIndex(Vec2 point) const {
     // Float arithmetic on purpose: the right edge Lx + W × C then lands exactly on column C.
@@ -33,7 +35,9 @@ Vec2i GridGeometry::GetGridIndex(Vec2 point) const {
     return {FloorToIndex(column), FloorToIndex(row)};
 }
 
-float GridGeometry::GetBaseY(int row) const { return gridPivot.y + gridStartPosition.y - gridSize.y * row; }
+float GridGeometry::GetBaseY(int row) const {
+    return gridPivot.y + gridStartPosition.y - gridSize.y * row;
+}
 
 int GridGeometry::GetRow(float y) const {
     float quotient = (gridStartPosition.y - y) / gridSize.y;

@@ -10,10 +10,10 @@
 namespace vorn::game {
 
 struct GridGeometry {
-    Vec2i gridCount{9, 5};          // columns (x) and rows (y)
-    Vec2 gridStartPosition{};       // top-left corner of the lawn
-    Vec2 gridSize{1.4f, 1.6f};      // one cell, both positive
-    Vec2 gridPivot{0.7f, -1.45f};   // from a cell's top-left corner to its base point
+    Vec2i gridCount{9, 5};         // columns (x) and rows (y)
+    Vec2 gridStartPosition{};      // top-left corner of the lawn
+    Vec2 gridSize{1.4f, 1.6f};     // one cell, both positive
+    Vec2 gridPivot{0.7f, -1.45f};  // from a cell's top-left corner to its base point
 
     int Columns() const { return gridCount.x; }
     int Rows() const { return gridCount.y; }

@@ -17,7 +17,9 @@ namespace {
 const std::string kNoLayer = "Normal";
 }  // namespace
 
-int GridSystem::ClampRow(int row) const { return std::clamp(row, 0, std::max(gridCount.y - 1, 0)); }
+int GridSystem::ClampRow(int row) const {
+    return std::clamp(row, 0, std::max(gridCount.y - 1, 0));
+}
 
 const std::string& GridSystem::LayerName(int row, SortingKind kind) const {
     const std::vector<std::string>& names = m_LayerNames[static_cast<size_t>(kind)];
@@ -27,10 +29,14 @@ const std::string& GridSystem::LayerName(int row, SortingKind kind) const {
 
 std::vector<int>* GridSystem::Counters(SortingKind kind) {
     switch (kind) {
-        case SortingKind::Plant: return &m_RowPlantCounts;
-        case SortingKind::Zombie: return &m_RowZombieCounts;
-        case SortingKind::Projectile: return &m_RowProjectileCounts;
-        case SortingKind::Fx: return nullptr;
+        case SortingKind::Plant:
+            return &m_RowPlantCounts;
+        case SortingKind::Zombie:
+            return &m_RowZombieCounts;
+        case SortingKind::Projectile:
+            return &m_RowProjectileCounts;
+        case SortingKind::Fx:
+            return nullptr;
     }
     return nullptr;
 }

@@ -60,8 +60,9 @@ void GridSystem::BuildCells() {
     for (const VornGrid& cell : authored) {
         int element = ElementOf(cell.index);
         if (element < 0) {
-            Log::Warn("lawn grid '" + Owner().Name() + "': a cell record at (" + std::to_string(cell.index.x) + ", " +
-                      std::to_string(cell.index.y) + ") lies off the lawn and is ignored");
+            Log::Warn("lawn grid '" + Owner().Name() + "': a cell record at (" +
+                      std::to_string(cell.index.x) + ", " + std::to_string(cell.index.y) +
+                      ") lies off the lawn and is ignored");
             continue;
         }
         grids[element] = cell;

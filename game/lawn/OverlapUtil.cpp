@@ -5,15 +5,16 @@
 
 namespace vorn::game {
 
-OverlapUtil::Box OverlapUtil::LaneBox(const GridGeometry& grid, Vec2 position, float gridCount, float direction,
-                                      float height) {
+OverlapUtil::Box OverlapUtil::LaneBox(const GridGeometry& grid, Vec2 position, float gridCount,
+                                      float direction, float height) {
     float length = grid.gridSize.x * gridCount;
     return {{position.x + length * 0.5f * direction, position.y + kLaneRise}, {length, height}};
 }
 
 OverlapUtil::Box OverlapUtil::ExplodeBox(const GridGeometry& grid, Vec2 position, int gridRadius) {
     float cells = 2.0f * static_cast<float>(gridRadius) + 1;
-    return {{position.x, grid.GetCenterPosition(position).y}, {grid.gridSize.x * cells, grid.gridSize.y * cells}};
+    return {{position.x, grid.GetCenterPosition(position).y},
+            {grid.gridSize.x * cells, grid.gridSize.y * cells}};
 }
 
 namespace {
@@ -34,26 +35,27 @@ OverlapUtil::Colliders& OverlapUtil::Lane(Vec2 position, float gridCount, float 
         out.clear();
         return out;
     }
-    return Query(LaneBox(*grid, position, gridCount, direction, threeRows ? grid->gridSize.y * 3 : height), out);
+    return Query(LaneBox(*grid, position, gridCount, direction, threeRows ? grid->gridSize.y * 3 : height),
+                 out);
 }
 
-OverlapUtil::Colliders& OverlapUtil::GetSingleLineShootColliders(Vec2 position, float gridCount, float direction,
-                                                                 Colliders& out) {
+OverlapUtil::Colliders& OverlapUtil::GetSingleLineShootColliders(Vec2 position, float gridCount,
+                                                                 float direction, Colliders& out) {
     return Lane(position, gridCount, direction, kShootHeight, false, out);
 }
 
-OverlapUtil::Colliders& OverlapUtil::GetSingleLineAllColliders(Vec2 position, float gridCount, float direction,
-                                                               Colliders& out) {
+OverlapUtil::Colliders& OverlapUtil::GetSingleLineAllColliders(Vec2 position, float gridCount,
+                                                               float direction, Colliders& out) {
     return Lane(position, gridCount, direction, kAllHeight, false, out);
 }
 
-OverlapUtil::Colliders& OverlapUtil::GetSingleLinePultColliders(Vec2 position, float gridCount, float direction,
-                                                                Colliders& out) {
+OverlapUtil::Colliders& OverlapUtil::GetSingleLinePultColliders(Vec2 position, float gridCount,
+                                                                float direction, Colliders& out) {
     return Lane(position, gridCount, direction, kPultHeight, false, out);
 }
 
-OverlapUtil::Colliders& OverlapUtil::GetThreeLineShootColliders(Vec2 position, float gridCount, float direction,
-                                                                Colliders& out) {
+OverlapUtil::Colliders& OverlapUtil::GetThreeLineShootColliders(Vec2 position, float gridCount,
+                                                                float direction, Colliders& out) {
     return Lane(position, gridCount, direction, 0, true, out);
 }
 
@@ -70,25 +72,29 @@ OverlapUtil::Colliders& OverlapUtil::OverlapColliders(Collider& collider, Collid
     return PhysicsWorld::Get().OverlapCollider(collider, out);
 }
 
-OverlapUtil::Colliders OverlapUtil::GetSingleLineShootColliders(Vec2 position, float gridCount, float direction) {
+OverlapUtil::Colliders OverlapUtil::GetSingleLineShootColliders(Vec2 position, float gridCount,
+                                                                float direction) {
     Colliders out;
     GetSingleLineShootColliders(position, gridCount, direction, out);
     return out;
 }
 
-OverlapUtil::Colliders OverlapUtil::GetSingleLineAllColliders(Vec2 position, float gridCount, float direction) {
+OverlapUtil::Colliders OverlapUtil::GetSingleLineAllColliders(Vec2 position, float gridCount,
+                                                              float direction) {
     Colliders out;
     GetSingleLineAllColliders(position, gridCount, direction, out);
     return out;
 }
 
-OverlapUtil::Colliders OverlapUtil::GetSingleLinePultColliders(Vec2 position, float gridCount, float direction) {
+OverlapUtil::Colliders OverlapUtil::GetSingleLinePultColliders(Vec2 position, float gridCount,
+                                                               float direction) {
     Colliders out;
     GetSingleLinePultColliders(position, gridCount, direction, out);
     return out;
 }
 
-OverlapUtil::Colliders OverlapUtil::GetThreeLineShootColliders(Vec2 position, float gridCount, float direction) {
+OverlapUtil::Colliders OverlapUtil::GetThreeLineShootColliders(Vec2 position, float gridCount,
+                                                               float direction) {
     Colliders out;
     GetThreeLineShootColliders(position, gridCount, direction, out);
     return out;

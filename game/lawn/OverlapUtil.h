@@ -28,15 +28,20 @@ public:
     };
     // Lane boxes start at the origin and reach gridCount cells in the direction; their middle
     // is 0.75 above the origin.
-    static Box LaneBox(const GridGeometry& grid, Vec2 position, float gridCount, float direction, float height);
+    static Box LaneBox(const GridGeometry& grid, Vec2 position, float gridCount, float direction,
+                       float height);
     // Centred on the row of the origin's cell, not on the origin's own height.
     static Box ExplodeBox(const GridGeometry& grid, Vec2 position, int gridRadius);
 
     // Low box: what a straight shot can hit.
-    static Colliders& GetSingleLineShootColliders(Vec2 position, float gridCount, float direction, Colliders& out);
-    static Colliders& GetSingleLineAllColliders(Vec2 position, float gridCount, float direction, Colliders& out);
-    static Colliders& GetSingleLinePultColliders(Vec2 position, float gridCount, float direction, Colliders& out);
-    static Colliders& GetThreeLineShootColliders(Vec2 position, float gridCount, float direction, Colliders& out);
+    static Colliders& GetSingleLineShootColliders(Vec2 position, float gridCount, float direction,
+                                                  Colliders& out);
+    static Colliders& GetSingleLineAllColliders(Vec2 position, float gridCount, float direction,
+                                                Colliders& out);
+    static Colliders& GetSingleLinePultColliders(Vec2 position, float gridCount, float direction,
+                                                 Colliders& out);
+    static Colliders& GetThreeLineShootColliders(Vec2 position, float gridCount, float direction,
+                                                 Colliders& out);
     static Colliders& GetExplodeAreaColliders(Vec2 position, int gridRadius, Colliders& out);
     // Every collider overlapping this one, whatever its layer.
     static Colliders& OverlapColliders(Collider& collider, Colliders& out);

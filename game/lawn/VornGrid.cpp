@@ -24,7 +24,9 @@ int VornGrid::plantCount() const {
     return normalPlant.IsAlive() + armorPlant.IsAlive() + palletPlant.IsAlive() + consumablePlant.IsAlive();
 }
 
-bool VornGrid::isEmpty() const { return plantCount() == 0 && !obstacle.IsAlive(); }
+bool VornGrid::isEmpty() const {
+    return plantCount() == 0 && !obstacle.IsAlive();
+}
 
 std::vector<Plant*> VornGrid::plants() const {
     std::vector<Plant*> live;
@@ -44,10 +46,14 @@ void VornGrid::plants(std::span<Plant* const> newPlants) {
 
 Ref<Plant>* VornGrid::Slot(PlantType type) {
     switch (type) {
-        case PlantType::Normal: return &normalPlant;
-        case PlantType::Armor: return &armorPlant;
-        case PlantType::Pallet: return &palletPlant;
-        case PlantType::Consumable: return &consumablePlant;
+        case PlantType::Normal:
+            return &normalPlant;
+        case PlantType::Armor:
+            return &armorPlant;
+        case PlantType::Pallet:
+            return &palletPlant;
+        case PlantType::Consumable:
+            return &consumablePlant;
     }
     return nullptr;
 }

@@ -44,6 +44,8 @@ void Plant::SortLayer() {
     if (GridSystem* grid = GridSystem::Current()) grid->SortPlantLayer(*this);
 }
 
-bool Plant::HaveTag(PlantTag tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
+bool Plant::HaveTag(PlantTag tag) const {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 }  // namespace vorn::game

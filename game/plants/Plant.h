@@ -22,7 +22,7 @@ public:
     PictureRef ico;
     PlantType type = PlantType::Normal;
     GridType plantingGround = GridType::Soil;
-    std::string basePlant;  // the plant it must be planted on and replaces
+    std::string basePlant;    // the plant it must be planted on and replaces
     bool canOverlap = false;  // does not register in its cell, so it never blocks others
     bool idleWhileDragging = false;
     TemplateRef getHitObject;

@@ -88,7 +88,8 @@ TEST_F(AuraTest, ARenewedAuraActsOnceAndStopsALifeAfterTheLastRenewal) {
 TEST_F(AuraTest, OnlyPlantsAndZombiesCarryAuras) {
     Creature* stone = Build<Creature>("Stone", Base(3, 3), [](Creature& c) { c.shadowSize = 0; });
     EXPECT_EQ(stone->AddAura(*heal), nullptr);
-    auto* zombie = Build<game::BenchZombie>("Zombie", Base(6, 3), [](game::BenchZombie& z) { z.shadowSize = 0; });
+    auto* zombie =
+        Build<game::BenchZombie>("Zombie", Base(6, 3), [](game::BenchZombie& z) { z.shadowSize = 0; });
     EXPECT_NE(zombie->AddAura(*heal), nullptr);
 }
 

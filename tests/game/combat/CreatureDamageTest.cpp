@@ -42,14 +42,17 @@ protected:
     // A creature in row 2 with a clip (for ice traps) and a collider (for its centre points).
     template <class T = Creature>
     T* Make(float maxHp = 20, std::type_identity_t<std::function<void(T&)>> setUp = {}) {
-        return Build<T>("Target", Base(5, 2), [&](T& c) {
-            c.maxHp = maxHp;
-            c.shadowSize = 0;
-            if (setUp) setUp(c);
-        }, [](Object& o) {
-            o.AddComponent<MovieClip>();
-            o.AddComponent<BoxCollider>()->SetSize({0.8f, 1.6f});
-        });
+        return Build<T>(
+            "Target", Base(5, 2),
+            [&](T& c) {
+                c.maxHp = maxHp;
+                c.shadowSize = 0;
+                if (setUp) setUp(c);
+            },
+            [](Object& o) {
+                o.AddComponent<MovieClip>();
+                o.AddComponent<BoxCollider>()->SetSize({0.8f, 1.6f});
+            });
     }
     // Armour pieces on children, outermost first.
     Creature* WithArmours(std::initializer_list<std::function<void(Armor&)>> pieces, float maxHp = 20) {
@@ -157,9 +160,10 @@ TEST_F(CreatureDamageTest, ColdResistanceAndColdProofArmour) {
     EXPECT_FLOAT_EQ(resistant->abnormalTimes.slow, 5) << "the raw cold still slows";
 
     Creature* behindArmour = WithArmours({[](Armor& a) {
-        a.maxDefense = 100;
-        a.resistance.cold = 1;
-    }}, 100);
+                                             a.maxDefense = 100;
+                                             a.resistance.cold = 1;
+                                         }},
+                                         100);
     behindArmour->OnGetDamage(cold, nullptr);
     EXPECT_FLOAT_EQ(behindArmour->hp(), 100);
     EXPECT_FLOAT_EQ(behindArmour->armors[0]->defense(), 100) << "a cold-proof armour absorbs nothing of it";
@@ -174,8 +178,9 @@ TEST_F(CreatureDamageTest, ColdResistanceAndColdProofArmour) {
 TEST_F(CreatureDamageTest, AKillingBlowBringsNoStates) {
     Creature* target = Make(10);
     target->OnGetDamage(Hit([](Damage& d) {
-        d.cold = 6, d.lightning = 6, d.freezeTime = 4, d.superSlowTime = 3, d.poison = 10;
-    }), nullptr);
+                            d.cold = 6, d.lightning = 6, d.freezeTime = 4, d.superSlowTime = 3, d.poison = 10;
+                        }),
+                        nullptr);
     EXPECT_FALSE(target->isAlive());
     EXPECT_EQ(target->abnormalTimes.slow, 0);
     EXPECT_EQ(target->abnormalTimes.stun, 0);
@@ -188,8 +193,9 @@ TEST_F(CreatureDamageTest, AKillingBlowBringsNoStates) {
 
 TEST_F(CreatureDamageTest, StatesOfASurvivingHit) {
     Creature* target = Make(100);
-    target->OnGetDamage(Hit([](Damage& d) { d.physical = 1, d.freezeTime = 3, d.lightning = 2, d.superSlowTime = 4; }),
-                        nullptr);
+    target->OnGetDamage(
+        Hit([](Damage& d) { d.physical = 1, d.freezeTime = 3, d.lightning = 2, d.superSlowTime = 4; }),
+        nullptr);
     EXPECT_FLOAT_EQ(target->abnormalTimes.freeze, 3);
     EXPECT_EQ(target->abnormalTimes.slow, 0) << "no cold, no slow";
     EXPECT_FLOAT_EQ(target->abnormalTimes.stun, 0.5f);
@@ -214,8 +220,8 @@ TEST_F(CreatureDamageTest, ImmunitiesKeepStatesAway) {
     Creature* target = Make(100, [](Creature& c) {
         c.abnormalStateAmmunity = {.slow = true, .superSlow = true, .stun = true, .freeze = true};
     });
-    target->OnGetDamage(Hit([](Damage& d) { d.cold = 1, d.freezeTime = 3, d.lightning = 2, d.superSlowTime = 4; }),
-                        nullptr);
+    target->OnGetDamage(
+        Hit([](Damage& d) { d.cold = 1, d.freezeTime = 3, d.lightning = 2, d.superSlowTime = 4; }), nullptr);
     EXPECT_EQ(target->abnormalTimes.slow + target->abnormalTimes.freeze + target->abnormalTimes.stun +
                   target->abnormalTimes.superSlow,
               0);
@@ -266,7 +272,8 @@ TEST_F(CreatureDamageTest, TheIceTrapLastsAsLongAsTheFreeze) {
 }
 
 TEST_F(CreatureDamageTest, TwoArmoursShareAHit) {
-    Creature* target = WithArmours({[](Armor& a) { a.maxDefense = 10; }, [](Armor& a) { a.maxDefense = 20; }});
+    Creature* target =
+        WithArmours({[](Armor& a) { a.maxDefense = 10; }, [](Armor& a) { a.maxDefense = 20; }});
     Frames(1);
     target->OnGetDamage(Damage::ONE * 25, nullptr);
     EXPECT_EQ(target->armors[0]->defense(), 0);
@@ -323,7 +330,8 @@ TEST_F(CreatureDamageTest, HalfHealthAndDeathRunOnceEach) {
         void OnHalfHp() override { ++half; }
         void OnNoHp() override { ++death; }
     };
-    Counting* target = Make<Counting>(100, [](Counting& c) { c.deathEffect.SetPath("templates/fx/Dirt.json"); });
+    Counting* target =
+        Make<Counting>(100, [](Counting& c) { c.deathEffect.SetPath("templates/fx/Dirt.json"); });
     target->hp(50);
     target->hp(40);
     EXPECT_EQ(target->half, 1);

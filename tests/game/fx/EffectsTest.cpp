@@ -171,7 +171,8 @@ TEST_F(EffectsTest, MeshCopiesStandAloneWithTheirOwnMaterial) {
     Vec2 middle = piece->GetTransform().TransformPoint({(b.left + b.right) / 2, (b.bottom + b.top) / 2});
     EXPECT_NEAR(centred->GetTransform().Position().x, middle.x, 1e-4f);
     EXPECT_NEAR(centred->GetTransform().Position().y, middle.y, 1e-4f);
-    EXPECT_NEAR(centred->Children()[0]->GetTransform().Position().y, 2.5f, 1e-4f) << "the look stays in place";
+    EXPECT_NEAR(centred->Children()[0]->GetTransform().Position().y, 2.5f, 1e-4f)
+        << "the look stays in place";
 
     EXPECT_EQ(game::MeshCloner::CloneMesh(*wearer), nullptr) << "nothing to copy";
 }

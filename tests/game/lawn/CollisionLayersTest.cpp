@@ -29,16 +29,19 @@ protected:
     }
     // A creature with a trigger box and a moving body, standing on the same spot as the others.
     Creature* Body(const std::string& name, Camp camp) {
-        return Build<Creature>(name, Base(4, 2), [&](Creature& c) {
-            c.camp = camp;
-            c.shadowSize = 0;
-        }, [](Object& o) {
-            o.AddComponent<Rigidbody>();
-            auto* box = o.AddComponent<BoxCollider>();
-            box->SetTrigger(true);
-            box->SetSize({0.8f, 1.6f});
-            o.AddComponent<Touches>();
-        });
+        return Build<Creature>(
+            name, Base(4, 2),
+            [&](Creature& c) {
+                c.camp = camp;
+                c.shadowSize = 0;
+            },
+            [](Object& o) {
+                o.AddComponent<Rigidbody>();
+                auto* box = o.AddComponent<BoxCollider>();
+                box->SetTrigger(true);
+                box->SetSize({0.8f, 1.6f});
+                o.AddComponent<Touches>();
+            });
     }
     static std::vector<std::string>& Seen(Creature& c) { return c.Owner().GetComponent<Touches>()->entered; }
 };

@@ -48,13 +48,13 @@ TEST(GridGeometryTest, PointToCellFloorsAndDoesNotClamp) {
         Vec2 point;
         Vec2i index;
     } cases[] = {
-        {{-5, 2}, {0, 0}},                    // exactly on the left edge: column 0
-        {{below, 2}, {-1, 0}},                // a hair left of it: no column
-        {{-5 + 1.2f * 9, 2}, {9, 0}},         // the right edge is outside the last column
-        {{-5 + 1.2f * 3, 3}, {3, 0}},         // on the top edge of row 0 and the left edge of column 3
+        {{-5, 2}, {0, 0}},                           // exactly on the left edge: column 0
+        {{below, 2}, {-1, 0}},                       // a hair left of it: no column
+        {{-5 + 1.2f * 9, 2}, {9, 0}},                // the right edge is outside the last column
+        {{-5 + 1.2f * 3, 3}, {3, 0}},                // on the top edge of row 0 and the left edge of column 3
         {{0, std::nextafter(3.0f, 4.0f)}, {4, -1}},  // a hair above the top: row −1
-        {{0, 3 - 1.5f * 2}, {4, 2}},          // on the top edge of row 2
-        {{0, -40}, {4, 28}},                  // far below: a row index of at least R
+        {{0, 3 - 1.5f * 2}, {4, 2}},                 // on the top edge of row 2
+        {{0, -40}, {4, 28}},                         // far below: a row index of at least R
     };
     for (const Case& c : cases) {
         Vec2i got = g.GetGridIndex(c.point);
@@ -69,12 +69,16 @@ TEST(GridGeometryTest, RowOfAHeightTruncatesThenClamps) {
         float y;
         int row;
     } cases[] = {
-        {3, 0},          {2.9f, 0},     {1.5f, 1},  {1.49f, 1}, {-4.4f, 4},
-        {3.5f, 0},       // less than a cell above the top: truncation gives 0 too
-        {40, 0},         // far above
-        {-4.5f, 4},      // exactly the bottom edge
-        {-400, 4},       // far below: the last row
-        {-1e30f, 4},     // does not overflow
+        {3, 0},
+        {2.9f, 0},
+        {1.5f, 1},
+        {1.49f, 1},
+        {-4.4f, 4},
+        {3.5f, 0},    // less than a cell above the top: truncation gives 0 too
+        {40, 0},      // far above
+        {-4.5f, 4},   // exactly the bottom edge
+        {-400, 4},    // far below: the last row
+        {-1e30f, 4},  // does not overflow
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(g.GetRow(c.y), c.row) << "y = " << c.y;

@@ -40,8 +40,9 @@ protected:
         return o ? o->GetComponent<BenchZombie>() : nullptr;
     }
     int Logged(const std::string& what) {
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const std::string& e) { return e.find(what) != std::string::npos; }));
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const std::string& e) {
+            return e.find(what) != std::string::npos;
+        }));
     }
 
     std::unique_ptr<Runtime> runtime;
@@ -64,7 +65,8 @@ TEST_F(LawnBenchTest, EveryCreatureShowsItsState) {
     EXPECT_FLOAT_EQ(Zombie("Flashing")->movieClip()->Tint().a, 0.9f);
     BenchZombie* jumping = Zombie("Jumping");
     EXPECT_NEAR(jumping->altitude(), 0.8f, 1e-4f);
-    EXPECT_NEAR(jumping->shadow()->GetTransform().Position().y, game::GridSystem::Current()->GetBaseY(2), 1e-4f);
+    EXPECT_NEAR(jumping->shadow()->GetTransform().Position().y, game::GridSystem::Current()->GetBaseY(2),
+                1e-4f);
     // The neighbour was sorted after the flashing zombie in the same row, so it draws above it.
     EXPECT_EQ(Zombie("Neighbour")->movieClip()->SortingLayerName(), "Row3-Zombie");
     EXPECT_GT(Zombie("Neighbour")->movieClip()->LayerValue(), Zombie("Flashing")->movieClip()->LayerValue());
@@ -86,7 +88,8 @@ TEST_F(LawnBenchTest, TheBucketWearsDropsAndIsGone) {
     EXPECT_EQ(runtime->FindObjectsOfType<game::DropController>().size(), 1u);
     EXPECT_EQ(Logged("sound.start iron_hit "), 11) << "every hit from the side rings";
     runtime->StepFrames(65);
-    EXPECT_TRUE(runtime->FindObjectsOfType<game::DropController>().empty()) << "gone half a second after landing";
+    EXPECT_TRUE(runtime->FindObjectsOfType<game::DropController>().empty())
+        << "gone half a second after landing";
     EXPECT_LT(wearer->hp(), wearer->maxHp) << "now the hits land on the zombie";
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/anim/MovieClip.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/combat/Equipment.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/Equipment.h"
 #include "game/fx/Fx.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/bench/BenchZombie.h"
@@ -28,10 +28,13 @@ protected:
     }
     template <class T>
     T* WithSprite(const std::string& name, Vec2 at, std::function<void(T&)> setUp = {}) {
-        return Build<T>(name, at, [&](T& c) {
-            c.shadowSize = 0;
-            if (setUp) setUp(c);
-        }, [](Object& o) { o.AddComponent<SpriteRenderer>(); });
+        return Build<T>(
+            name, at,
+            [&](T& c) {
+                c.shadowSize = 0;
+                if (setUp) setUp(c);
+            },
+            [](Object& o) { o.AddComponent<SpriteRenderer>(); });
     }
     static SpriteRenderer& Sprite(Component& c) { return *c.Owner().GetComponent<SpriteRenderer>(); }
 
@@ -103,15 +106,18 @@ TEST_F(LawnSortingTest, ObjectsAboveAndBelowTheLawnSortIntoTheEdgeRows) {
 
 TEST_F(LawnSortingTest, EffectsLandOnTheirRowsFxLayerUnlessTheyKeepTheirOwn) {
     auto effect = [&](const std::string& name, Vec2 at, bool notSort, int fixedRow) {
-        return Build<Fx>(name, at, [&](Fx& fx) {
-            fx.notSort = notSort;
-            fx.fixedRow = fixedRow;
-        }, [](Object& o) {
-            auto* sprite = o.AddComponent<SpriteRenderer>();
-            sprite->SetSortingLayerName("UI-Lower");
-            sprite->SetSortingOrder(12);
-            o.AddComponent<ParticleEmitter>();
-        });
+        return Build<Fx>(
+            name, at,
+            [&](Fx& fx) {
+                fx.notSort = notSort;
+                fx.fixedRow = fixedRow;
+            },
+            [](Object& o) {
+                auto* sprite = o.AddComponent<SpriteRenderer>();
+                sprite->SetSortingLayerName("UI-Lower");
+                sprite->SetSortingOrder(12);
+                o.AddComponent<ParticleEmitter>();
+            });
     };
     Fx* byHeight = effect("ByHeight", Base(2, 3), false, -1);
     Fx* byRow = effect("ByRow", Base(2, 3), false, 1);
@@ -126,11 +132,12 @@ TEST_F(LawnSortingTest, EffectsLandOnTheirRowsFxLayerUnlessTheyKeepTheirOwn) {
 }
 
 TEST_F(LawnSortingTest, AProjectilesParticlesDrawOnTheFxLayer) {
-    VornObject* shot = Build<VornObject>("Shot", Base(0, 4), [](VornObject& o) { o.shadowSize = 0; },
-                                         [](Object& o) {
-                                             o.AddComponent<SpriteRenderer>();
-                                             o.AddComponent<ParticleEmitter>();
-                                         });
+    VornObject* shot = Build<VornObject>(
+        "Shot", Base(0, 4), [](VornObject& o) { o.shadowSize = 0; },
+        [](Object& o) {
+            o.AddComponent<SpriteRenderer>();
+            o.AddComponent<ParticleEmitter>();
+        });
     grid->SortProjectileLayer(*shot);
     EXPECT_EQ(Sprite(*shot).SortingLayerName(), "Row4-Projectile");
     EXPECT_EQ(shot->Owner().GetComponent<ParticleEmitter>()->SortingLayerName(), "Row4-Fx");

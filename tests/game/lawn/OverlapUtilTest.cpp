@@ -18,7 +18,8 @@ protected:
         LawnTest::SetUp();
         MakeGrid();
     }
-    void Stand(const std::string& name, int x, int y, float bottom = 0.1f, float top = 1.1f, bool trigger = false) {
+    void Stand(const std::string& name, int x, int y, float bottom = 0.1f, float top = 1.1f,
+               bool trigger = false) {
         Object* o = Object::Create(name);
         o->GetTransform().SetPosition(Base(x, y));
         auto* box = o->AddComponent<BoxCollider>();
