@@ -172,6 +172,13 @@ void Armor::Drop() {
         copy = MeshCloner::GetCenteredMesh(Owner());
     }
     if (copy) {
+        // The piece has left its wearer: it keeps its own picture, without the wearer's tint or
+        // a hit flash frozen into it.
+        for (SpriteRenderer* sprite : copy->GetComponentsInChildren<SpriteRenderer>(true)) {
+            const Material* material = sprite->ActiveMaterial();
+            bool flashChannel = material && material->GetShader() == Shader::Creature;
+            sprite->color = Color(1, 1, 1, flashChannel ? 0 : 1);
+        }
         auto* drop = copy->AddComponent<DropController>();
         drop->velicity = kDropVelocity;
         drop->acceleration = kDropAcceleration;

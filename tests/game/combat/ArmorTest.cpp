@@ -196,6 +196,7 @@ TEST_F(ArmorTest, ASpentArmourTumblesOffAndIsGoneHalfASecondAfterLanding) {
     });
     Frames(1);
     const float groundY = wearer->GetTransform().Position().y;
+    armor->spriteRenderer()->color = {0, 0.5f, 1, 0.9f};  // a frozen wearer in the middle of a flash
     wearer->OnGetDamage(Physical(12), nullptr);
     EXPECT_FLOAT_EQ(wearer->hp(), 98);
     EXPECT_FALSE(armor->Owner().ActiveSelf());
@@ -204,7 +205,9 @@ TEST_F(ArmorTest, ASpentArmourTumblesOffAndIsGoneHalfASecondAfterLanding) {
     Ref<Object> copy = &drops[0]->Owner();
     EXPECT_EQ(copy->ParentObject(), nullptr) << "free of any parent";
     EXPECT_NE(copy->GetComponent<Animator>(), nullptr) << "it tumbles";
-    EXPECT_NE(copy->GetComponentInChildren<SpriteRenderer>(), nullptr);
+    ASSERT_NE(copy->GetComponentInChildren<SpriteRenderer>(), nullptr);
+    EXPECT_EQ(copy->GetComponentInChildren<SpriteRenderer>()->color, (Color{1, 1, 1, 1}))
+        << "the fallen piece shows its own picture";
     EXPECT_FLOAT_EQ(drops[0]->velicity.x, 2);
     EXPECT_FLOAT_EQ(drops[0]->dropY, groundY);
 
