@@ -11,6 +11,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "game/combat/Armor.h"
 #include "game/fx/DropController.h"
+#include "game/fx/Fx.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/bench/BenchZombie.h"
 
@@ -63,6 +64,17 @@ TEST_F(LawnBenchTest, EveryCreatureShowsItsState) {
     EXPECT_EQ(Zombie("Poisoned")->movieClip()->Tint(), (Color{0, 1, 0, 0}));
     EXPECT_GT(Zombie("Flashing")->shineTime, 0);
     EXPECT_FLOAT_EQ(Zombie("Flashing")->movieClip()->Tint().a, 0.9f);
+    BenchZombie* stunned = Zombie("Stunned");
+    EXPECT_GT(stunned->abnormalTimes.stun, 0);
+    EXPECT_EQ(stunned->speed(), 0);
+    int sparks = 0, electric = 0;
+    for (game::Fx* fx : runtime->FindObjectsOfType<game::Fx>()) {
+        std::string name = StripCloneSuffix(fx->Owner().Name());
+        sparks += name == "Spark";
+        electric += name == "ElectricSpark";
+    }
+    EXPECT_GE(sparks, 1) << "the burning zombie's last hit";
+    EXPECT_GE(electric, 1) << "the stunned zombie's last hit";
     BenchZombie* jumping = Zombie("Jumping");
     EXPECT_NEAR(jumping->altitude(), 0.8f, 1e-4f);
     EXPECT_NEAR(jumping->shadow()->GetTransform().Position().y, game::GridSystem::Current()->GetBaseY(2),
