@@ -546,13 +546,13 @@ Scene* Runtime::FindScene(const std::string& name) const {
     return nullptr;
 }
 
-void Runtime::LoadScene(const std::string& name) { m_SceneRequests.push_back({SceneRequest::Load, name}); }
-void Runtime::LoadSceneAdditive(const std::string& name) {
-    m_SceneRequests.push_back({SceneRequest::Additive, name});
+void Runtime::LoadScene(const std::string& name) { m_SceneRequests.push_back({SceneRequest::Load, name, false}); }
+void Runtime::LoadSceneAdditive(const std::string& name, bool makeActive) {
+    m_SceneRequests.push_back({SceneRequest::Additive, name, makeActive});
 }
 void Runtime::UnloadScene(Scene& scene) {
     scene.m_UnloadRequested = true;
-    m_SceneRequests.push_back({SceneRequest::Unload, scene.Name()});
+    m_SceneRequests.push_back({SceneRequest::Unload, scene.Name(), false});
 }
 
 const SceneBuilder* Runtime::FindBuilder(const std::string& name) const {
@@ -561,7 +561,7 @@ const SceneBuilder* Runtime::FindBuilder(const std::string& name) const {
     return nullptr;
 }
 
-bool Runtime::LoadSceneNow(const std::string& name, bool additive) {
+bool Runtime::LoadSceneNow(const std::string& name, bool additive, bool makeActive) {
     const SceneBuilder* builder = FindBuilder(name);
     if (!builder) {
         Log::Error("scene '" + name + "' not found");
@@ -580,7 +580,7 @@ bool Runtime::LoadSceneNow(const std::string& name, bool additive) {
     ++m_SceneGeneration;
     BeginBuild();
     builder->build(scene, name);
-    if (additive && previousActive) m_ActiveScene = previousActive;
+    if (additive && previousActive && !makeActive) m_ActiveScene = previousActive;
     EndBuild();
     Log::Event("scene_loaded", name);
     return true;
@@ -610,7 +610,7 @@ void Runtime::ProcessSceneRequests() {
                 LoadSceneNow(request.name, false);
                 break;
             case SceneRequest::Additive:
-                LoadSceneNow(request.name, true);
+                LoadSceneNow(request.name, true, request.makeActive);
                 break;
             case SceneRequest::Unload: {
                 auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](auto& s) {

@@ -91,14 +91,15 @@ public:
 
     // Deferred to the end of the frame; code after the call runs first.
     void LoadScene(const std::string& name);
-    void LoadSceneAdditive(const std::string& name);
+    // makeActive: the added scene becomes the active one (a screen opened on top of another).
+    void LoadSceneAdditive(const std::string& name, bool makeActive = false);
     void UnloadScene(Scene& scene);
     void AddSceneBuilder(SceneBuilder builder) { m_SceneBuilders.push_back(std::move(builder)); }
     // Incremented whenever a scene is loaded or unloaded; cached look-ups compare it.
     uint64_t SceneGeneration() const { return m_SceneGeneration; }
     bool IsTearingDown() const { return m_TearingDown; }
     // Loads now (outside a frame): tools and tests that set a scene up directly.
-    bool LoadSceneNow(const std::string& name, bool additive);
+    bool LoadSceneNow(const std::string& name, bool additive, bool makeActive = false);
 
     // --- objects ---
     Object* CreateObject(std::string name, Transform* parent = nullptr);
@@ -113,12 +114,14 @@ public:
     void EndBuild();
     bool IsBuilding() const { return !m_BuildStack.empty(); }
 
+    // Components in the loaded scenes (inactive objects too, when asked), never in templates.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : m_Components) {
             if (!c || c->IsRemoved()) continue;
             if (!includeInactive && !c->Owner().ActiveInHierarchy()) continue;
+            if (includeInactive && c->Owner().IsTemplate()) continue;  // templates are in no scene
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
         return out;
@@ -128,6 +131,7 @@ public:
         for (Component* c : m_Components) {
             if (!c || c->IsRemoved()) continue;
             if (!includeInactive && !c->Owner().ActiveInHierarchy()) continue;
+            if (includeInactive && c->Owner().IsTemplate()) continue;
             if (auto* t = dynamic_cast<T*>(c)) return t;
         }
         return nullptr;
@@ -188,6 +192,7 @@ private:
     struct SceneRequest {
         enum Kind { Load, Additive, Unload } kind;
         std::string name;
+        bool makeActive = false;
     };
     std::vector<SceneRequest> m_SceneRequests;
     uint64_t m_SceneGeneration = 0;

@@ -158,6 +158,9 @@ TEST_F(InstantiateTest, ComponentsAreFoundInChildrenParentsAndScene) {
     EXPECT_EQ(a->GetComponentInParent<Linked>(), la);
     EXPECT_EQ(runtime->FindObjectsOfType<Linked>(false), (std::vector<Linked*>{la}));
     EXPECT_EQ(runtime->FindObjectsOfType<Linked>(true), (std::vector<Linked*>{la, lb}));
+    // Templates belong to no scene, so no search finds them.
+    runtime->CreateTemplateObject("Template")->AddComponent<Linked>();
+    EXPECT_EQ(runtime->FindObjectsOfType<Linked>(true), (std::vector<Linked*>{la, lb}));
 }
 
 TEST_F(InstantiateTest, BuildWakesEverythingOnlyWhenTheWholeTreeExists) {

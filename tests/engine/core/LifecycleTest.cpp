@@ -253,6 +253,20 @@ TEST_F(LifecycleTest, SceneUnloadRunsDisableAndDestroyAndRefusesCreationQuietly)
     EXPECT_EQ(runtime->ActiveScene()->Name(), "Next");  // an unknown scene leaves the loaded ones alone
 }
 
+TEST_F(LifecycleTest, AdditiveLoadKeepsTheActiveSceneUnlessAskedToTakeItsPlace) {
+    runtime->AddSceneBuilder({[](const std::string& name) { return name == "Over" || name == "Top"; },
+                              [](Scene&, const std::string& name) { Object::Create(name + "Root"); }});
+    runtime->LoadSceneAdditive("Over");
+    Frames(1);
+    EXPECT_EQ(runtime->ActiveScene(), scene);
+    EXPECT_EQ(runtime->FindObject("OverRoot")->GetScene()->Name(), "Over");
+    runtime->LoadSceneAdditive("Top", true);
+    Frames(1);
+    EXPECT_EQ(runtime->ActiveScene()->Name(), "Top");
+    EXPECT_EQ(runtime->FindObject("TopRoot")->GetScene(), runtime->ActiveScene());
+    EXPECT_EQ(runtime->Scenes().size(), 3u);
+}
+
 TEST_F(LifecycleTest, StaticSlotsResetTogether) {
     static StaticSlot<int> s_Level(-1);
     static StaticSlot<Ref<Object>> s_Current;
