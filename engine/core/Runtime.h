@@ -95,6 +95,8 @@ public:
     void LoadSceneAdditive(const std::string& name, bool makeActive = false);
     void UnloadScene(Scene& scene);
     void AddSceneBuilder(SceneBuilder builder) { m_SceneBuilders.push_back(std::move(builder)); }
+    // Whether a scene of that name can be loaded (a button to a screen not built yet hides).
+    bool CanLoadScene(const std::string& name) const { return FindBuilder(name) != nullptr; }
     // Incremented whenever a scene is loaded or unloaded; cached look-ups compare it.
     uint64_t SceneGeneration() const { return m_SceneGeneration; }
     bool IsTearingDown() const { return m_TearingDown; }
