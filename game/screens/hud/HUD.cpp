@@ -1,7 +1,10 @@
 #include "game/screens/hud/HUD.h"
 
+#include "game/battle/GameController.h"
 #include "game/battle/GeneralGameController.h"
 #include "game/progression/PlayerManager.h"
+#include "game/screens/hud/PauseDialog.h"
+#include "game/screens/hud/WinToast.h"
 #include "game/seeds/ConveyorBelt.h"
 #include "game/seeds/SeedBank.h"
 #include "game/seeds/SeedChooser.h"
@@ -13,19 +16,49 @@ void HUD::VisitFields(FieldVisitor& v) {
     v.Field("textLevelName", textLevelName);
     v.Field("textYourHouse", textYourHouse);
     v.Field("textZombieLevel", textZombieLevel);
+    v.Field("blockingBoard", blockingBoard);
+    v.Field("pauseDialog", pauseDialog);
 }
 
 void HUD::Awake() {
     Super::Awake();
     m_Animator = GetComponent<Animator>();
-    // A level without seed bank has no choosing phase to show.
-    if (const GeneralLevelAsset* level = GeneralGameController::UsingLevel()) {
-        if (!level->showSeedBank) {
-            SeedBank::SetIsEnabled(false);
-            SeedChooser::SetIsEnabled(false);
-        }
-        if (!level->showConveyorBelt) ConveyorBelt::SetIsEnabled(false);
+    ApplyLevelOptions();
+}
+
+void HUD::ApplyLevelOptions() {
+    const GeneralLevelAsset* level = GeneralGameController::UsingLevel();
+    if (!level) return;
+    // The sun counter sits on the seed bank's panel and goes with it.
+    if (!level->showSeedBank) {
+        SeedBank::SetIsEnabled(false);
+        SeedChooser::SetIsEnabled(false);
     }
+    if (!level->showConveyorBelt) ConveyorBelt::SetIsEnabled(false);
+}
+
+void HUD::OnEnable() {
+    m_FocusSource = Display::Main();
+    if (!m_FocusSource) return;
+    Ref<HUD> self(this);
+    m_FocusHandle = m_FocusSource->FocusChanged.Add([self](bool focused) {
+        if (HUD* hud = self.Get()) hud->OnFocusChanged(focused);
+    });
+}
+
+void HUD::OnDisable() {
+    // The display may have been replaced since; the old one took its listeners with it.
+    if (m_FocusSource && m_FocusSource == Display::Main()) m_FocusSource->FocusChanged.Remove(m_FocusHandle);
+    m_FocusSource = nullptr;
+}
+
+void HUD::OnFocusChanged(bool focused) {
+    if (focused || !GeneralGameController::IsBattling() || Time::TimeScale() <= 0 || WinToast::IsEnabled()) return;
+    if (pauseDialog)
+        pauseDialog->SetActive(true);
+    else
+        PauseDialog::Show();
+    Log::Event("hud.paused_in_background");
 }
 
 void HUD::OnEnterLevel() {
@@ -44,10 +77,26 @@ void HUD::Raise(const char* flag) {
     if (Animator* animator = m_Animator.Get()) animator->SetBool(flag, true);
 }
 
+bool HUD::BlockClicks() const { return blockingBoard && blockingBoard->ActiveSelf(); }
+
+void HUD::SetBlockClicks(bool block) {
+    if (blockingBoard) blockingBoard->SetActive(block);
+}
+
+void HUD::HoldBlockForResult() {
+    m_BlockHeldByResult = true;
+    SetBlockClicks(true);
+}
+
+void HUD::HideAll() {
+    for (const auto& child : Owner().Children()) child->SetActive(false);
+}
+
 VORN_REGISTER_COMPONENT(HUD, "HUD", [](TypeBuilder<HUD>& t) {
     t.Method("OnPrepare", &HUD::OnPrepare);
     t.Method("AfterPrepare", &HUD::AfterPrepare);
     t.Method("OnStart", &HUD::OnStart);
+    t.Method("HideAll", &HUD::HideAll);
 });
 
 }  // namespace vorn::game

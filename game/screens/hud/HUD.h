@@ -1,9 +1,10 @@
 #pragma once
-// First slice of the battle HUD: the level titles and the three animator flags the course of
-// the battle raises ("OnPrepare" brings in the chooser, "AfterPrepare" takes it away, "OnStart"
-// shows the battle bar), and the hiding of the seed bank, chooser and belt a level goes without.
-// The HUD issue adds the blocking board, the sun counter and shovel, and the pause dialog.
+// The battle's head-up display: the level titles, the animation that brings the seed chooser in
+// and out ("OnPrepare" brings in the chooser, "AfterPrepare" takes it away, "OnStart" shows the
+// battle bar), and the board that swallows clicks on the lawn while a dialog or the battle's
+// result is shown.
 #include "engine/anim/Animator.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Text.h"
 #include "game/screens/BaseWidget.h"
 
@@ -15,9 +16,13 @@ public:
     Ref<Text> textLevelName;
     Ref<Text> textYourHouse;
     Ref<Text> textZombieLevel;
+    Ref<Object> blockingBoard;
+    Ref<Object> pauseDialog;
 
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The titles of the level in use and the profile's house.
     void OnEnterLevel();
@@ -25,10 +30,29 @@ public:
     void AfterPrepare() { Raise("AfterPrepare"); }
     void OnStart() { Raise("OnStart"); }
 
+    // Whether the lawn is blocked from taking clicks.
+    bool BlockClicks() const;
+    void SetBlockClicks(bool block);
+    // The win toast and the defeat block the lawn until the scene ends; closing a dialog then
+    // leaves the block in place.
+    void HoldBlockForResult();
+    bool BlockHeldByResult() const { return m_BlockHeldByResult; }
+
+    // Deactivates every direct child (the defeat).
+    void HideAll();
+
+    // The program went to the background (or came back).
+    void OnFocusChanged(bool focused);
+
 private:
     void Raise(const char* flag);
+    // Hides the panels the level in use does without.
+    void ApplyLevelOptions();
 
     Ref<Animator> m_Animator;
+    bool m_BlockHeldByResult = false;
+    Display* m_FocusSource = nullptr;
+    uint64_t m_FocusHandle = 0;
 };
 
 }  // namespace vorn::game

@@ -1,12 +1,92 @@
 #include "game/screens/hud/WinToast.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/GameController.h"
+#include "game/fx/AudioController.h"
+#include "game/screens/hud/HUD.h"
+
 namespace vorn::game {
 
 void WinToast::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v.Field("objectSeedPacket", objectSeedPacket);
+    v.Field("imagePlantIco", imagePlantIco);
+    v.Field("textPlantPrice", textPlantPrice);
+    v.Field("imageIco", imageIco);
     v.Field("awardType", awardType);
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(WinToast, "WinToast");
+void WinToast::Awake() {
+    Super::Awake();
+    m_Animator = GetComponent<Animator>();
+}
+
+void WinToast::SetAwardPlant(Object* plantTemplate) {
+    m_AwardPlant = plantTemplate;
+    if (objectSeedPacket) objectSeedPacket->SetActive(true);
+    if (imageIco) {
+        imageIco->sprite = PictureRef();
+        imageIco->Owner().SetActive(false);
+    }
+}
+
+void WinToast::SetAwardSprite(const PictureRef& sprite) {
+    m_AwardSprite = sprite;
+    if (!imageIco) return;
+    imageIco->sprite = sprite;
+    float aspect = imageIco->PictureAspect();
+    if (auto* rect = imageIco->GetComponent<RectTransform>(); rect && aspect > 0)
+        rect->SetSize({kAwardIconWidth, kAwardIconWidth / aspect});
+}
+
+void WinToast::OnEnable() {
+    if (Camera* camera = Camera::Main()) {
+        Vec3 c = camera->GetTransform().Position();
+        GetTransform().SetPosition({c.x, c.y, 0});
+    }
+    if (HUD::IsEnabled()) HUD::Current()->HoldBlockForResult();
+}
+
+void WinToast::Update() {
+    HUD* hud = HUD::Current();
+    if (!hud || !HUD::IsEnabled() || !hud->BlockClicks() || !Input::PointerUp()) return;
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    Vec2 pointer = Input::PointerWorldPosition();
+    Vec3 c = camera->GetTransform().Position();
+    float dx = pointer.x - c.x, dy = pointer.y - c.y;
+    if (dx * dx + dy * dy < kClickRadius * kClickRadius) OnClick();
+}
+
+void WinToast::OnClick() {
+    if (m_Clicked) return;
+    m_Clicked = true;
+    if (m_Animator) m_Animator->SetBool("Glow", true);
+    Time::SetTimeScale(1);
+    if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+    if (auto* button = Owner().GetComponentInChildren<Button>(true)) button->SetInteractable(false);
+    if (AudioController* music = AudioController::Current()) music->Pause();
+    Log::Event("battle.win_clicked");
+}
+
+void WinToast::Event_AfterRaise() { Log::Event("battle.win_raised", m_AwardPlant ? "plant" : "coins"); }
+
+void WinToast::Event_AfterLightsGrow() { Log::Event("battle.win_lights"); }
+
+void WinToast::Event_AfterAnimation() {
+    GameController* controller = GameController::Current();
+    if (!controller) return;
+    controller->SavePlayer();
+    controller->FinishLevel();
+}
+
+VORN_REGISTER_COMPONENT(WinToast, "WinToast", [](TypeBuilder<WinToast>& t) {
+    t.Method("OnClick", &WinToast::OnClick);
+    t.Method("Event_AfterRaise", &WinToast::Event_AfterRaise);
+    t.Method("Event_AfterLightsGrow", &WinToast::Event_AfterLightsGrow);
+    t.Method("Event_AfterAnimation", &WinToast::Event_AfterAnimation);
+});
 
 }  // namespace vorn::game

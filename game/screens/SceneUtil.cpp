@@ -1,0 +1,70 @@
+#include "game/screens/SceneUtil.h"
+
+namespace vorn::game {
+
+namespace {
+StaticSlot<std::vector<SceneUtil::History>> s_HistoryList;
+
+void UnloadActiveScene(Runtime& runtime) {
+    if (Scene* active = runtime.ActiveScene()) runtime.UnloadScene(*active);
+}
+
+void Restore(Runtime& runtime, const SceneUtil::History& entry) {
+    for (const Ref<Object>& object : entry.rootObjects)
+        if (object && !object->IsDestroyPending()) object->SetActive(true);
+    if (Scene* scene = runtime.FindScene(entry.sceneName)) runtime.SetActiveScene(*scene);
+}
+}  // namespace
+
+const std::vector<SceneUtil::History>& SceneUtil::HistoryList() { return *s_HistoryList; }
+
+void SceneUtil::HideObjectsAndCreateHistory() {
+    Runtime& runtime = Runtime::Current();
+    History entry;
+    if (Scene* active = runtime.ActiveScene()) entry.sceneName = active->Name();
+    for (const auto& scene : runtime.Scenes()) {
+        if (!scene->IsLoaded()) continue;
+        for (Object* root : scene->RootObjects()) {
+            if (!root->ActiveSelf()) continue;
+            entry.rootObjects.emplace_back(root);
+        }
+    }
+    // Recorded first, hidden after: a root's OnDisable may create or move objects.
+    for (const Ref<Object>& object : entry.rootObjects)
+        if (object) object->SetActive(false);
+    s_HistoryList->push_back(std::move(entry));
+}
+
+void SceneUtil::OpenScene(const std::string& name) {
+    HideObjectsAndCreateHistory();
+    Runtime::Current().LoadSceneAdditive(name, true);
+}
+
+void SceneUtil::Back() {
+    if (s_HistoryList->empty()) {
+        Log::Warn("SceneUtil::Back: no scene was opened on top of another");
+        return;
+    }
+    Runtime& runtime = Runtime::Current();
+    UnloadActiveScene(runtime);
+    History entry = std::move(s_HistoryList->back());
+    s_HistoryList->pop_back();
+    Restore(runtime, entry);
+}
+
+void SceneUtil::BackToRoot() {
+    if (s_HistoryList->empty()) {
+        Log::Warn("SceneUtil::BackToRoot: no scene was opened on top of another");
+        return;
+    }
+    Runtime& runtime = Runtime::Current();
+    UnloadActiveScene(runtime);
+    std::vector<History> history = std::move(*s_HistoryList);
+    s_HistoryList->clear();
+    for (size_t i = 1; i < history.size(); ++i)
+        if (Scene* scene = runtime.FindScene(history[i].sceneName); scene && scene != runtime.ActiveScene())
+            runtime.UnloadScene(*scene);
+    Restore(runtime, history.front());
+}
+
+}  // namespace vorn::game

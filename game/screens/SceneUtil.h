@@ -1,0 +1,31 @@
+#pragma once
+// Moves between screens. Most moves replace the scene; a few screens (the almanac) open on top
+// of the one the player comes from: its top-level objects are hidden and kept, and `Back` or
+// `BackToRoot` shows them again, so a battle paused in its menu survives the visit.
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+namespace vorn::game {
+
+class SceneUtil {
+public:
+    struct History {
+        std::string sceneName;               // the scene that was active when another opened over it
+        std::vector<Ref<Object>> rootObjects;  // the top-level objects hidden then
+    };
+
+    // Loads `name` on top of the loaded scenes (at the end of the frame); it becomes active.
+    static void OpenScene(const std::string& name);
+    // Closes the scene on top and shows the one below it as it was.
+    static void Back();
+    // Closes every scene opened on top and shows the first one again.
+    static void BackToRoot();
+    static void HideObjectsAndCreateHistory();
+
+    // Oldest first.
+    static const std::vector<History>& HistoryList();
+};
+
+}  // namespace vorn::game

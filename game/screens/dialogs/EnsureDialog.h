@@ -1,0 +1,46 @@
+#pragma once
+// The confirmation question: a title, a text and two buttons with their actions. The dialog
+// hides before an action runs, so the action may ask the next question in the same dialog.
+#include <functional>
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/screens/BaseDialog.h"
+
+namespace vorn::game {
+
+struct EnsureDialogContent {
+    std::string title;
+    std::string content;
+    std::string positiveText = "确定";
+    std::string negativeText = "取消";
+    std::function<void()> onPositiveClick;
+    std::function<void()> onNegativeClick;
+};
+
+class EnsureDialog;
+using EnsureDialogBase = BaseDialog<EnsureDialog, EnsureDialogContent>;
+
+class EnsureDialog : public EnsureDialogBase {
+    VORN_COMPONENT(EnsureDialog, EnsureDialogBase)
+public:
+    Ref<Text> textTitle;
+    Ref<Text> textContent;
+    Ref<Text> textPositive;
+    Ref<Text> textNegative;
+
+    void VisitFields(FieldVisitor& v) override;
+
+    void OnClick_Positive();
+    void OnClick_Negative();
+
+protected:
+    void OnShow(const EnsureDialogContent& content) override;
+
+private:
+    void Answer(std::function<void()>& action);
+    std::function<void()> m_OnPositiveClick;
+    std::function<void()> m_OnNegativeClick;
+};
+
+}  // namespace vorn::game

@@ -1,0 +1,57 @@
+#include "game/screens/hud/Subtitle.h"
+
+namespace vorn::game {
+
+namespace {
+StaticSlot<std::set<std::string>> s_ShownMap;
+}
+
+void Subtitle::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v.Field("text", text);
+}
+
+void Subtitle::Awake() {
+    Super::Awake();
+    m_Animator = GetComponent<Animator>();
+}
+
+const std::set<std::string>& Subtitle::ShownMap() { return *s_ShownMap; }
+
+void Subtitle::Show(const std::string& message, bool showOnce, float time) {
+    if (s_ShownMap->contains(message)) return;
+    Subtitle* subtitle = Current();
+    if (!subtitle) return;  // a scene without a subtitle line; the message may come again later
+    subtitle->Display(message, time);
+    if (showOnce) s_ShownMap->insert(message);
+}
+
+void Subtitle::Display(const std::string& message, float time) {
+    if (text) text->SetText(message);
+    m_RemainingTime = time;
+    bool wasShown = Owner().ActiveInHierarchy();
+    Owner().SetActive(true);
+    // A hidden subtitle starts over, even when the scene's animators were told to keep their
+    // state (a visit to the almanac).
+    if (!wasShown && m_Animator && Disappearing()) m_Animator->ResetState();
+}
+
+bool Subtitle::Disappearing() const { return m_Animator && m_Animator->GetBool(kDisappearing); }
+
+void Subtitle::Update() {
+    if (Disappearing()) return;
+    m_RemainingTime -= Time::DeltaTime();
+    if (m_RemainingTime > 0) return;
+    if (m_Animator && m_Animator->Controller())
+        m_Animator->SetBool(kDisappearing, true);
+    else
+        Event_AfterDisappear();  // nothing to fade: gone at once
+}
+
+void Subtitle::Event_AfterDisappear() { Owner().SetActive(false); }
+
+VORN_REGISTER_COMPONENT(Subtitle, "Subtitle", [](TypeBuilder<Subtitle>& t) {
+    t.Method("Event_AfterDisappear", &Subtitle::Event_AfterDisappear);
+});
+
+}  // namespace vorn::game

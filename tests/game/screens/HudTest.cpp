@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "engine/anim/AnimatorContent.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleSceneFixture.h"
+#include "game/screens/dialogs/MenuDialog.h"
+#include "game/screens/hud/FlagMeter.h"
+#include "game/screens/hud/GameOverDialog.h"
+#include "game/screens/hud/GameOverToast.h"
+#include "game/screens/hud/PauseDialog.h"
+#include "game/screens/hud/SpeedButton.h"
+
+namespace vorn::game {
+namespace {
+
+// The game-over toast's animation: two seconds on unscaled time, then the dialog.
+constexpr const char* kGameOverController = R"({
+  "states": [{"name": "Show", "duration": 2, "events": [{"time": 2, "method": "ShowGameOverDialog"}]}]
+})";
+
+class HudTest : public test::BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        runtime->AddModule<RenderModule>();
+        runtime->AddModule<InputModule>();
+        level->showSeedBank = false;  // the course reaches the start toast on its own
+        addToScene = [this] {
+            board = Object::Create("BlockingBoard", &hud->GetTransform());
+            board->SetActive(false);
+            hud->blockingBoard = board;
+            speedButton = Object::Create("SpeedButton", &hud->GetTransform())->AddComponent<SpeedButton>();
+            menu = Hidden("MenuDialog")->AddComponent<MenuDialog>();
+            pause = Hidden("PauseDialog")->AddComponent<PauseDialog>();
+            hud->pauseDialog = &pause->Owner();
+            gameOverDialog = Hidden("GameOverDialog")->AddComponent<GameOverDialog>();
+            Object* toast = Hidden("GameOverToast");
+            std::string error;
+            auto* animator = toast->AddComponent<Animator>();
+            animator->SetController(ParseAnimatorController(kGameOverController, "game_over", error));
+            animator->unscaledTime = true;
+            toastSound = toast->AddComponent<AudioSource>();
+            gameOverToast = toast->AddComponent<GameOverToast>();
+            buildExtra();
+        };
+    }
+    // Runs the course to the battle: the start toast shows and its animation ends.
+    void StartBattle() {
+        BuildScene();
+        ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }, 60 * 10));
+        startToast->Trigger_AfterShow();
+        ASSERT_TRUE(GeneralGameController::IsBattling());
+    }
+    void LoseFocus() { render().GetDisplay().FocusChanged.Invoke(false); }
+    RenderModule& render() { return *runtime->GetModule<RenderModule>(); }
+
+    std::function<void()> buildExtra = [] {};
+    Object* board = nullptr;
+    SpeedButton* speedButton = nullptr;
+    MenuDialog* menu = nullptr;
+    PauseDialog* pause = nullptr;
+    GameOverDialog* gameOverDialog = nullptr;
+    GameOverToast* gameOverToast = nullptr;
+    AudioSource* toastSound = nullptr;
+};
+
+TEST_F(HudTest, TheSpeedButtonTogglesAndEveryPauseHandsTheChosenSpeedBack) {
+    StartBattle();
+    speedButton->OnClick();
+    EXPECT_EQ(controller->speedScale, 2);
+    EXPECT_EQ(Time::TimeScale(), 2);
+
+    MenuDialog::Show();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(runtime->GetModule<AudioModule>()->IsPaused());
+    EXPECT_TRUE(hud->BlockClicks());
+    MenuDialog::Hide();
+    EXPECT_EQ(Time::TimeScale(), 2) << "closing the menu during double speed restores it";
+    EXPECT_FALSE(runtime->GetModule<AudioModule>()->IsPaused());
+    EXPECT_FALSE(hud->BlockClicks());
+
+    LoseFocus();  // the program goes to the background
+    EXPECT_TRUE(PauseDialog::IsEnabled());
+    EXPECT_EQ(Time::TimeScale(), 0);
+    PauseDialog::Hide();
+    EXPECT_EQ(Time::TimeScale(), 2);
+
+    speedButton->OnClick();
+    EXPECT_EQ(controller->speedScale, 1);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(HudTest, TheGameOverToastFinishesWhileTimeStandsStillAndOpensTheDialog) {
+    StartBattle();
+    Object* start = Object::Create("Bar", &hud->GetTransform());
+    GameOverToast::ShowDefeat();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_FALSE(start->ActiveSelf()) << "the HUD's children are hidden";
+    EXPECT_TRUE(hud->BlockClicks());
+    EXPECT_TRUE(toastSound->playsWhilePaused);
+    double gameTime = Time::Now();
+
+    Seconds(1.9);
+    EXPECT_FALSE(GameOverDialog::IsEnabled());
+    Seconds(0.2);
+    EXPECT_TRUE(GameOverDialog::IsEnabled());
+    EXPECT_EQ(Time::Now(), gameTime) << "game time never moved";
+    EXPECT_TRUE(runtime->GetModule<AudioModule>()->IsPaused());
+    EXPECT_TRUE(hud->BlockClicks());
+    LoseFocus();
+    EXPECT_FALSE(PauseDialog::IsEnabled()) << "time already stands still";
+}
+
+TEST_F(HudTest, TheWinToastHoldsTheBlockAndTakesAReleaseNearTheCentreOnce) {
+    StartBattle();
+    WinToast::SetIsEnabled(true);
+    EXPECT_TRUE(hud->BlockClicks());
+    MenuDialog::Show();
+    MenuDialog::Hide();
+    EXPECT_TRUE(hud->BlockClicks()) << "a dialog never releases the win's block";
+    LoseFocus();
+    EXPECT_FALSE(PauseDialog::IsEnabled()) << "no pause dialog over the win toast";
+
+    speedButton->OnClick();  // the win toast's click sets normal speed again
+    Input::InjectPointerDown(Input::WorldToScreen({2.5f, 0}));
+    Input::InjectPointerUp(Input::WorldToScreen({2.5f, 0}));
+    runtime->StepFrames(3);
+    EXPECT_FALSE(winToast->clicked()) << "2 units or more from the centre";
+    Input::InjectPointerDown(Input::WorldToScreen({1.2f, -1.2f}));
+    Input::InjectPointerUp(Input::WorldToScreen({1.2f, -1.2f}));
+    runtime->StepFrames(3);
+    EXPECT_TRUE(winToast->clicked());
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(HudTest, TheFlagMeterPlacesFlagsByTimeAndShowsAnEmptyScheduleEmpty) {
+    FlagMeter* meter = nullptr;
+    Image* bar = nullptr;
+    RectTransform* head = nullptr;
+    Object* flagTemplate = runtime->CreateTemplateObject("Flag");
+    flagTemplate->AddComponent<RectTransform>();
+    flagTemplate->AddComponent<HugeWaveFlag>();
+    buildExtra = [&] {
+        Object* root = Object::Create("FlagMeter");
+        root->AddComponent<RectTransform>();
+        meter = root->AddComponent<FlagMeter>();
+        Object* barObject = Object::Create("Bar", &root->GetTransform());
+        barObject->AddComponent<RectTransform>()->SetSizeDelta({400, 30});
+        bar = barObject->AddComponent<Image>();
+        head = Object::Create("Head", &barObject->GetTransform())->AddComponent<RectTransform>();
+        meter->imageProgress = bar;
+        meter->imageZombieHead = head;
+        meter->flag = flagTemplate;
+    };
+    BuildScene();  // no schedule: duration 0
+    runtime->StepFrames(2);
+    EXPECT_EQ(bar->GetFillAmount(), 0);
+    EXPECT_EQ(head->AnchoredPosition().x, 0);
+    meter->SetFlags({0, 5});
+    ASSERT_EQ(meter->flagList().size(), 2u);
+    for (const auto& f : meter->flagList()) {
+        float x = f->GetComponent<RectTransform>()->AnchoredPosition().x;
+        EXPECT_TRUE(std::isfinite(x));
+        EXPECT_EQ(x, 0);
+    }
+
+    spawner->duration = 10;
+    meter->SetFlags({5, 10});
+    ASSERT_EQ(meter->flagList().size(), 2u);
+    EXPECT_FLOAT_EQ(meter->flagList()[0]->GetComponent<RectTransform>()->AnchoredPosition().x, -200);
+    EXPECT_FLOAT_EQ(meter->flagList()[1]->GetComponent<RectTransform>()->AnchoredPosition().x, -400);
+    spawner->progressDelayTime = -5;  // the progress clock at 5 s
+    runtime->StepFrames(1);
+    EXPECT_FLOAT_EQ(bar->GetFillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(head->AnchoredPosition().x, -200) << "the head has reached the first flag";
+    spawner->progressDelayTime = 3;  // before the siren the clock is negative
+    runtime->StepFrames(1);
+    EXPECT_EQ(bar->GetFillAmount(), 0);
+
+    HugeWaveFlag* first = meter->flagList()[0].Get();
+    first->head = Object::Create("FlagHead", &first->Owner().GetTransform())->AddComponent<RectTransform>();
+    first->head->SetAnchoredPosition({0, -20});
+    EXPECT_FALSE(first->rised());
+    meter->RiseFlag();
+    EXPECT_TRUE(first->rised());
+    EXPECT_EQ(meter->flagList().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorn::game

@@ -1,0 +1,104 @@
+#include "game/screens/SceneUtil.h"
+
+#include "support/CoreFixture.h"
+
+namespace vorn::game {
+namespace {
+
+// Each scene holds two roots named after it; "Main" also holds one that starts hidden.
+class SceneUtilTest : public test::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        runtime->AddSceneBuilder({[](const std::string& name) { return name != "Missing"; },
+                                  [](Scene&, const std::string& name) {
+                                      Object::Create(name + "/A");
+                                      Object::Create(name + "/B");
+                                      if (name == "Main") Object::Create("Main/Hidden")->SetActive(false);
+                                  }});
+        ASSERT_TRUE(runtime->LoadSceneNow("Main", false));
+        Log::SetQuiet(true);
+    }
+    void TearDown() override {
+        Log::SetQuiet(false);
+        CoreTest::TearDown();
+    }
+    // Top-level objects by name, hidden ones included.
+    Object* Root(const std::string& name) {
+        for (auto& s : runtime->Scenes())
+            if (Object* o = s->FindRoot(name)) return o;
+        return nullptr;
+    }
+    bool Active(const std::string& name) {
+        Object* o = Root(name);
+        return o && o->ActiveSelf();
+    }
+    std::string ActiveScene() { return runtime->ActiveScene()->Name(); }
+    std::vector<std::string> LoadedScenes() {
+        std::vector<std::string> names;
+        for (auto& s : runtime->Scenes()) names.push_back(s->Name());
+        return names;
+    }
+};
+
+TEST_F(SceneUtilTest, ScenesOnTopHideTheOnesBelowAndBackToRootShowsTheFirstAgain) {
+    SceneUtil::OpenScene("Almanac");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Almanac");
+    EXPECT_FALSE(Active("Main/A"));
+    EXPECT_FALSE(Active("Main/B"));
+    EXPECT_TRUE(Active("Almanac/A"));
+
+    SceneUtil::OpenScene("Almanac_Plants");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Almanac_Plants");
+    EXPECT_FALSE(Active("Almanac/A"));
+    ASSERT_EQ(SceneUtil::HistoryList().size(), 2u);
+    EXPECT_EQ(SceneUtil::HistoryList()[0].sceneName, "Main");
+    EXPECT_EQ(SceneUtil::HistoryList()[1].sceneName, "Almanac");
+    // The second entry hid the almanac's objects only: the main screen's were hidden already.
+    EXPECT_EQ(SceneUtil::HistoryList()[1].rootObjects.size(), 2u);
+
+    SceneUtil::BackToRoot();
+    Frames(1);
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
+    EXPECT_EQ(ActiveScene(), "Main");
+    EXPECT_TRUE(Active("Main/A"));
+    EXPECT_TRUE(Active("Main/B"));
+    EXPECT_FALSE(Active("Main/Hidden"));  // it was hidden before, so it stays hidden
+    EXPECT_TRUE(SceneUtil::HistoryList().empty());
+}
+
+TEST_F(SceneUtilTest, BackClosesOnlyTheTopSceneAndRestoresTheOneBelow) {
+    SceneUtil::OpenScene("Almanac");
+    Frames(1);
+    SceneUtil::OpenScene("Almanac_Zombies");
+    Frames(1);
+    // An object destroyed while hidden is skipped on the way back.
+    runtime->Destroy(Root("Almanac/B"));
+    Frames(1);
+
+    SceneUtil::Back();
+    EXPECT_EQ(ActiveScene(), "Almanac");  // at once; the unload follows at the end of the frame
+    Frames(1);
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "Almanac"}));
+    EXPECT_TRUE(Active("Almanac/A"));
+    EXPECT_FALSE(Active("Main/A"));
+    ASSERT_EQ(SceneUtil::HistoryList().size(), 1u);
+
+    SceneUtil::Back();
+    Frames(1);
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
+    EXPECT_TRUE(Active("Main/A"));
+    EXPECT_TRUE(SceneUtil::HistoryList().empty());
+
+    // With nothing opened on top there is nothing to go back to: the main screen stays.
+    SceneUtil::Back();
+    SceneUtil::BackToRoot();
+    Frames(1);
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
+    EXPECT_TRUE(Active("Main/A"));
+}
+
+}  // namespace
+}  // namespace vorn::game
