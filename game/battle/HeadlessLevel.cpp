@@ -2,6 +2,7 @@
 // and its battle scene is the one run.
 #include "engine/scene/HeadlessRun.h"
 #include "game/battle/GameController.h"
+#include "game/progression/PlayerManager.h"
 
 namespace vorn::game {
 
@@ -18,6 +19,8 @@ bool PutLevelInUse(DataAsset& asset, std::string& scene, std::string& problem) {
         return false;
     }
     GameController::SetUsingLevel(level);
+    // A level card is reached from the main screen, which has loaded the profiles by then.
+    PlayerManager::Init();
     scene = level->scene;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/battle/GeneralGameController.h"
+#include "game/screens/hud/FlagMeter.h"
 #include "game/zombies/Zombie.h"
 
 namespace vorn::game {
@@ -22,11 +23,13 @@ void ZombieSpawner::Update() {
 void ZombieSpawner::SetSpawnCommand(const std::vector<ZombieSpawnCommand>& spawnCommands) {
     if (spawnCommands.empty()) return;
     m_CommandList.assign(spawnCommands.begin(), spawnCommands.end());
-    hugeWaveCount = 0;
+    std::vector<float> hugeWaveTimes;
     for (const ZombieSpawnCommand& command : spawnCommands)
-        if (command.isHugeWave) ++hugeWaveCount;
+        if (command.isHugeWave) hugeWaveTimes.push_back(command.spawnTime);
+    hugeWaveCount = static_cast<int>(hugeWaveTimes.size());
     m_FirstZombieSpawnTime = spawnCommands.front().spawnTime;
     duration = spawnCommands.back().spawnTime;
+    if (FlagMeter* meter = FlagMeter::Current()) meter->SetFlags(hugeWaveTimes);
 }
 
 void ZombieSpawner::Delay() {

@@ -69,7 +69,9 @@ void HUD::OnEnterLevel() {
         text->Owner().SetActive(level->sceneLevel > 0);
         text->SetText("僵尸等级：" + std::to_string(level->sceneLevel));
     }
-    if (Text* text = textYourHouse.Get()) text->SetText(PlayerManager::CurrentPlayerName() + "的房子");
+    // Without a profile there is no one's house to name.
+    if (Text* text = textYourHouse.Get())
+        text->SetText(PlayerManager::CurrentPlayer() ? PlayerManager::CurrentPlayerName() + "的房子" : "");
 }
 
 void HUD::Raise(const char* flag) {
