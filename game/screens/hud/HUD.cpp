@@ -91,6 +91,8 @@ void HUD::HoldBlockForResult() {
 }
 
 void HUD::HideAll() {
+    // The animator shows the battle's buttons in its states; stopped, it brings nothing back.
+    if (Animator* animator = m_Animator.Get()) animator->SetEnabled(false);
     for (const auto& child : Owner().Children()) child->SetActive(false);
 }
 

@@ -77,7 +77,9 @@ void WinToast::Event_AfterLightsGrow() { Log::Event("battle.win_lights"); }
 
 void WinToast::Event_AfterAnimation() {
     GameController* controller = GameController::Current();
-    if (!controller) return;
+    // Once: an animation that plays its end again must not save and leave twice.
+    if (!controller || m_Finished) return;
+    m_Finished = true;
     controller->SavePlayer();
     controller->FinishLevel();
 }

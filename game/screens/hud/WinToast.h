@@ -51,6 +51,7 @@ private:
     PictureRef m_AwardSprite;
     Ref<Animator> m_Animator;
     bool m_Clicked = false;
+    bool m_Finished = false;
 };
 
 }  // namespace vorn::game
