@@ -16,7 +16,9 @@ HUD* HudOfScene(const Component& dialog) {
 }
 }  // namespace
 
-unsigned DialogBlocking::ShowingCount() { return *s_ShowingCount; }
+unsigned DialogBlocking::ShowingCount() {
+    return *s_ShowingCount;
+}
 
 void DialogBlocking::OnDialogShown(Component& dialog, Object* blockingBoard) {
     ++*s_ShowingCount;

@@ -16,7 +16,9 @@ void Restore(Runtime& runtime, const SceneUtil::History& entry) {
 }
 }  // namespace
 
-const std::vector<SceneUtil::History>& SceneUtil::HistoryList() { return *s_HistoryList; }
+const std::vector<SceneUtil::History>& SceneUtil::HistoryList() {
+    return *s_HistoryList;
+}
 
 void SceneUtil::HideObjectsAndCreateHistory() {
     Runtime& runtime = Runtime::Current();

@@ -12,7 +12,7 @@ namespace vorn::game {
 class SceneUtil {
 public:
     struct History {
-        std::string sceneName;               // the scene that was active when another opened over it
+        std::string sceneName;                 // the scene that was active when another opened over it
         std::vector<Ref<Object>> rootObjects;  // the top-level objects hidden then
     };
 

@@ -11,7 +11,9 @@ namespace vorn::game {
 namespace Keys = StoredSettingKeys;
 
 namespace {
-bool ReadSwitch(const char* key, int defaultValue) { return StoredSettings::GetInt(key, defaultValue) == 0; }
+bool ReadSwitch(const char* key, int defaultValue) {
+    return StoredSettings::GetInt(key, defaultValue) == 0;
+}
 
 void WriteSwitch(const char* key, bool on) {
     StoredSettings::SetInt(key, on ? 0 : 1);
@@ -24,19 +26,33 @@ void WriteVolume(const char* key, float volume) {
 }
 }  // namespace
 
-float Settings::SoundVolume() { return StoredSettings::GetFloat(Keys::kSoundVolumn, Keys::kSoundVolumnDefault); }
-void Settings::SetSoundVolume(float volume) { WriteVolume(Keys::kSoundVolumn, volume); }
-float Settings::MusicVolume() { return StoredSettings::GetFloat(Keys::kMusicVolumn, Keys::kMusicVolumnDefault); }
-void Settings::SetMusicVolume(float volume) { WriteVolume(Keys::kMusicVolumn, volume); }
+float Settings::SoundVolume() {
+    return StoredSettings::GetFloat(Keys::kSoundVolumn, Keys::kSoundVolumnDefault);
+}
+void Settings::SetSoundVolume(float volume) {
+    WriteVolume(Keys::kSoundVolumn, volume);
+}
+float Settings::MusicVolume() {
+    return StoredSettings::GetFloat(Keys::kMusicVolumn, Keys::kMusicVolumnDefault);
+}
+void Settings::SetMusicVolume(float volume) {
+    WriteVolume(Keys::kMusicVolumn, volume);
+}
 
-bool Settings::FullScreen() { return ReadSwitch(Keys::kFullScreen, Keys::kFullScreenDefault); }
+bool Settings::FullScreen() {
+    return ReadSwitch(Keys::kFullScreen, Keys::kFullScreenDefault);
+}
 void Settings::SetFullScreen(bool fullScreen) {
     ChangeScreenMode(fullScreen);
     WriteSwitch(Keys::kFullScreen, fullScreen);
 }
 
-bool Settings::SmoothAnimation() { return ReadSwitch(Keys::kSmoothAnimation, Keys::kSmoothAnimationDefault); }
-void Settings::SetSmoothAnimation(bool smooth) { WriteSwitch(Keys::kSmoothAnimation, smooth); }
+bool Settings::SmoothAnimation() {
+    return ReadSwitch(Keys::kSmoothAnimation, Keys::kSmoothAnimationDefault);
+}
+void Settings::SetSmoothAnimation(bool smooth) {
+    WriteSwitch(Keys::kSmoothAnimation, smooth);
+}
 
 void Settings::ChangeScreenMode(bool fullScreen) {
     Display* display = Display::Main();
@@ -45,7 +61,8 @@ void Settings::ChangeScreenMode(bool fullScreen) {
         if (display) {
             // Every mode, not only the first: the order the screen reports is not ours to trust.
             for (const DisplayMode& mode : display->FullscreenModes())
-                if (mode.width * mode.height > largest.width * largest.height) largest = {mode.width, mode.height};
+                if (mode.width * mode.height > largest.width * largest.height)
+                    largest = {mode.width, mode.height};
         }
         ScreenSize size = FullScreenSize(largest);
         if (display) display->SetFullscreen({size.width, size.height});

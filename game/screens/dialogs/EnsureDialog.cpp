@@ -30,8 +30,12 @@ void EnsureDialog::Answer(std::function<void()>& action) {
     if (call) call();
 }
 
-void EnsureDialog::OnClick_Positive() { Answer(m_OnPositiveClick); }
-void EnsureDialog::OnClick_Negative() { Answer(m_OnNegativeClick); }
+void EnsureDialog::OnClick_Positive() {
+    Answer(m_OnPositiveClick);
+}
+void EnsureDialog::OnClick_Negative() {
+    Answer(m_OnNegativeClick);
+}
 
 VORN_REGISTER_COMPONENT(EnsureDialog, "EnsureDialog", [](TypeBuilder<EnsureDialog>& t) {
     t.Method("OnClick_Positive", &EnsureDialog::OnClick_Positive);

@@ -32,7 +32,8 @@ void InputDialog::OnClick_Ok() {
     if (m_ShowCount == showing) Hide();
 }
 
-VORN_REGISTER_COMPONENT(InputDialog, "InputDialog",
-                        [](TypeBuilder<InputDialog>& t) { t.Method("OnClick_Ok", &InputDialog::OnClick_Ok); });
+VORN_REGISTER_COMPONENT(InputDialog, "InputDialog", [](TypeBuilder<InputDialog>& t) {
+    t.Method("OnClick_Ok", &InputDialog::OnClick_Ok);
+});
 
 }  // namespace vorn::game

@@ -67,7 +67,9 @@ void MenuDialog::OnDisable() {
     if (sliderSound) Settings::SetSoundVolume(sliderSound->Value());
 }
 
-void MenuDialog::OnDestroy() { Time::SetTimeScale(1); }
+void MenuDialog::OnDestroy() {
+    Time::SetTimeScale(1);
+}
 
 void MenuDialog::OnSlide_MusicVolume(float volume) {
     if (AudioController* music = AudioController::Current()) music->SetVolume(volume);
@@ -79,7 +81,8 @@ void MenuDialog::OnSlide_SoundVolume(float volume) {
 
 void MenuDialog::OnClick_OpenAlmanac() {
     // The battle waits behind the almanac exactly as it was, animations included.
-    for (Animator* animator : Runtime::Current().FindObjectsOfType<Animator>(true)) animator->keepStateOnDisable = true;
+    for (Animator* animator : Runtime::Current().FindObjectsOfType<Animator>(true))
+        animator->keepStateOnDisable = true;
     SceneUtil::OpenScene(kAlmanacScene);
 }
 

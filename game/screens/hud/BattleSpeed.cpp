@@ -15,7 +15,9 @@ void BattleSpeed::SetSpeedScale(int scale) {
     Time::SetTimeScale(static_cast<float>(scale));
 }
 
-void BattleSpeed::RestoreTimeScale() { Time::SetTimeScale(static_cast<float>(SpeedScale())); }
+void BattleSpeed::RestoreTimeScale() {
+    Time::SetTimeScale(static_cast<float>(SpeedScale()));
+}
 
 void BattleSpeed::Pause() {
     Time::SetTimeScale(0);

@@ -24,7 +24,9 @@ float FlagMeter::Progress(float time, float duration) {
 
 float FlagMeter::BarWidth() const {
     if (!imageProgress) return 0;
-    return imageProgress->GetComponent<RectTransform>() ? imageProgress->GetComponent<RectTransform>()->Size().x : 0;
+    return imageProgress->GetComponent<RectTransform>()
+               ? imageProgress->GetComponent<RectTransform>()->Size().x
+               : 0;
 }
 
 void FlagMeter::SetFlags(const std::vector<float>& flagTimes) {
@@ -39,7 +41,8 @@ void FlagMeter::SetFlags(const std::vector<float>& flagTimes) {
     for (float t : flagTimes) {
         Object* copy = Instantiate(*flagTemplate, &imageProgress->GetTransform());
         if (!copy) continue;
-        if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetAnchoredPosition({-width * Progress(t, duration), 0});
+        if (auto* rect = copy->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({-width * Progress(t, duration), 0});
         if (auto* flagOfCopy = copy->GetComponent<HugeWaveFlag>()) m_flagList.emplace_back(flagOfCopy);
     }
 }
@@ -60,6 +63,7 @@ void FlagMeter::RiseFlag() {
     Log::Event("hud.huge_wave");
 }
 
-VORN_REGISTER_COMPONENT(FlagMeter, "FlagMeter", [](TypeBuilder<FlagMeter>& t) { t.Method("RiseFlag", &FlagMeter::RiseFlag); });
+VORN_REGISTER_COMPONENT(FlagMeter, "FlagMeter",
+                        [](TypeBuilder<FlagMeter>& t) { t.Method("RiseFlag", &FlagMeter::RiseFlag); });
 
 }  // namespace vorn::game

@@ -16,7 +16,8 @@ void GameOverToast::ShowDefeat() {
 
 void GameOverToast::Awake() {
     Super::Awake();
-    for (AudioSource* source : Owner().GetComponentsInChildren<AudioSource>(true)) source->SetPlaysWhilePaused(true);
+    for (AudioSource* source : Owner().GetComponentsInChildren<AudioSource>(true))
+        source->SetPlaysWhilePaused(true);
 }
 
 void GameOverToast::OnEnable() {
@@ -25,7 +26,9 @@ void GameOverToast::OnEnable() {
     Log::Event("battle.lost");
 }
 
-void GameOverToast::ShowGameOverDialog() { GameOverDialog::Show(); }
+void GameOverToast::ShowGameOverDialog() {
+    GameOverDialog::Show();
+}
 
 VORN_REGISTER_COMPONENT(GameOverToast, "GameOverToast", [](TypeBuilder<GameOverToast>& t) {
     t.Method("ShowGameOverDialog", &GameOverToast::ShowGameOverDialog);

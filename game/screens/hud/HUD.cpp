@@ -53,7 +53,8 @@ void HUD::OnDisable() {
 }
 
 void HUD::OnFocusChanged(bool focused) {
-    if (focused || !GeneralGameController::IsBattling() || Time::TimeScale() <= 0 || WinToast::IsEnabled()) return;
+    if (focused || !GeneralGameController::IsBattling() || Time::TimeScale() <= 0 || WinToast::IsEnabled())
+        return;
     if (pauseDialog)
         pauseDialog->SetActive(true);
     else
@@ -79,7 +80,9 @@ void HUD::Raise(const char* flag) {
     if (Animator* animator = m_Animator.Get()) animator->SetBool(flag, true);
 }
 
-bool HUD::BlockClicks() const { return blockingBoard && blockingBoard->ActiveSelf(); }
+bool HUD::BlockClicks() const {
+    return blockingBoard && blockingBoard->ActiveSelf();
+}
 
 void HUD::SetBlockClicks(bool block) {
     if (blockingBoard) blockingBoard->SetActive(block);

@@ -16,7 +16,9 @@ void Subtitle::Awake() {
     m_Animator = GetComponent<Animator>();
 }
 
-const std::set<std::string>& Subtitle::ShownMap() { return *s_ShownMap; }
+const std::set<std::string>& Subtitle::ShownMap() {
+    return *s_ShownMap;
+}
 
 void Subtitle::Show(const std::string& message, bool showOnce, float time) {
     if (s_ShownMap->contains(message)) return;
@@ -36,7 +38,9 @@ void Subtitle::Display(const std::string& message, float time) {
     if (!wasShown && m_Animator && Disappearing()) m_Animator->ResetState();
 }
 
-bool Subtitle::Disappearing() const { return m_Animator && m_Animator->GetBool(kDisappearing); }
+bool Subtitle::Disappearing() const {
+    return m_Animator && m_Animator->GetBool(kDisappearing);
+}
 
 void Subtitle::Update() {
     if (Disappearing()) return;
@@ -48,7 +52,9 @@ void Subtitle::Update() {
         Event_AfterDisappear();  // nothing to fade: gone at once
 }
 
-void Subtitle::Event_AfterDisappear() { Owner().SetActive(false); }
+void Subtitle::Event_AfterDisappear() {
+    Owner().SetActive(false);
+}
 
 VORN_REGISTER_COMPONENT(Subtitle, "Subtitle", [](TypeBuilder<Subtitle>& t) {
     t.Method("Event_AfterDisappear", &Subtitle::Event_AfterDisappear);

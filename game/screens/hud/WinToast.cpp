@@ -71,9 +71,13 @@ void WinToast::OnClick() {
     Log::Event("battle.win_clicked");
 }
 
-void WinToast::Event_AfterRaise() { Log::Event("battle.win_raised", m_AwardPlant ? "plant" : "coins"); }
+void WinToast::Event_AfterRaise() {
+    Log::Event("battle.win_raised", m_AwardPlant ? "plant" : "coins");
+}
 
-void WinToast::Event_AfterLightsGrow() { Log::Event("battle.win_lights"); }
+void WinToast::Event_AfterLightsGrow() {
+    Log::Event("battle.win_lights");
+}
 
 void WinToast::Event_AfterAnimation() {
     GameController* controller = GameController::Current();

@@ -24,7 +24,7 @@ public:
     Ref<Object> objectSeedPacket;  // the packet picture of an award plant
     Ref<Image> imagePlantIco;
     Ref<Text> textPlantPrice;
-    Ref<Image> imageIco;  // the award picture
+    Ref<Image> imageIco;           // the award picture
     int awardType = kSilverCoins;  // the coins it releases
 
     // The plant a first completion gives; it is shown instead of coins.

@@ -70,7 +70,8 @@ TEST_F(GeneralDialogsTest, TheInputDialogRefusesEmptyTextAndShowsCancelOnlyWhenA
     dialog->btnCancel = Box<Button>("Cancel", {200, -180}, {200, 80}, &dialog->Owner());
 
     std::vector<std::string> names;
-    InputDialog::Show({"新用户", "请输入你的名字：", "", [&](const std::string& name) { names.push_back(name); }});
+    InputDialog::Show(
+        {"新用户", "请输入你的名字：", "", [&](const std::string& name) { names.push_back(name); }});
     EXPECT_FALSE(dialog->btnCancel->Owner().ActiveSelf());
     dialog->OnClick_Ok();
     EXPECT_TRUE(names.empty());
@@ -82,7 +83,8 @@ TEST_F(GeneralDialogsTest, TheInputDialogRefusesEmptyTextAndShowsCancelOnlyWhenA
     EXPECT_FALSE(InputDialog::IsEnabled());
 
     // Asking again from the action (the name was taken) keeps the new question on screen.
-    InputDialog::Show({"重命名", "", "小红", [&](const std::string& name) {
+    InputDialog::Show({"重命名", "", "小红",
+                       [&](const std::string& name) {
                            names.push_back(name);
                            InputDialog::Show({"重命名", "这个名字已经有了", name, {}, true});
                        },

@@ -1,5 +1,4 @@
 #include "game/screens/SceneUtil.h"
-
 #include "support/CoreFixture.h"
 
 namespace vorn::game {

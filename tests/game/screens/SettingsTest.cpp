@@ -1,9 +1,8 @@
-#include "game/screens/Settings.h"
-
 #include "engine/core/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderModule.h"
+#include "game/screens/Settings.h"
 #include "support/TempDataFolder.h"
 
 namespace vorn::game {
@@ -51,12 +50,9 @@ TEST_F(SettingsTest, FullScreenUsesTheLargestModeOnlyWhenItIsAtLeast1080p) {
     struct Case {
         Size largest, expected;
     } cases[] = {
-        {{1600, 900}, {1920, 1080}},
-        {{1920, 1080}, {1920, 1080}},
-        {{2560, 1440}, {2560, 1440}},
-        {{1440, 2560}, {2560, 1440}},  // a portrait screen goes landscape
-        {{1920, 1000}, {1920, 1080}},
-        {{0, 0}, {1920, 1080}},  // no modes reported
+        {{1600, 900}, {1920, 1080}},  {{1920, 1080}, {1920, 1080}},
+        {{2560, 1440}, {2560, 1440}}, {{1440, 2560}, {2560, 1440}},  // a portrait screen goes landscape
+        {{1920, 1000}, {1920, 1080}}, {{0, 0}, {1920, 1080}},        // no modes reported
     };
     for (const Case& c : cases) {
         Size got = Settings::FullScreenSize(c.largest);

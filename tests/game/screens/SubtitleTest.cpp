@@ -1,6 +1,5 @@
-#include "game/screens/hud/Subtitle.h"
-
 #include "engine/anim/AnimatorContent.h"
+#include "game/screens/hud/Subtitle.h"
 #include "support/UiFixture.h"
 
 namespace vorn::game {
