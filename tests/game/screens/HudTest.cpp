@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSceneFixture.h"
+#include "game/screens/SceneUtil.h"
 #include "game/screens/dialogs/MenuDialog.h"
 #include "game/screens/hud/FlagMeter.h"
 #include "game/screens/hud/GameOverDialog.h"
@@ -54,6 +55,7 @@ protected:
         startToast->Trigger_AfterShow();
         ASSERT_TRUE(GeneralGameController::IsBattling());
     }
+    void Frames(int n) { runtime->StepFrames(n); }
     void LoseFocus() { render().GetDisplay().FocusChanged.Invoke(false); }
     RenderModule& render() { return *runtime->GetModule<RenderModule>(); }
 
@@ -91,6 +93,35 @@ TEST_F(HudTest, TheSpeedButtonTogglesAndEveryPauseHandsTheChosenSpeedBack) {
     speedButton->OnClick();
     EXPECT_EQ(controller->speedScale, 1);
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(HudTest, TheAlmanacOpenedFromTheMenuHidesTheBattleAndBackReturnsToItAsItWas) {
+    runtime->AddSceneBuilder({[](const std::string& name) { return name == "Almanac"; },
+                              [](Scene&, const std::string&) { Object::Create("AlmanacPage"); }});
+    StartBattle();
+    Object* button = Object::Create("AlmanacButton");
+    button->SetActive(false);
+    menu->buttonAlmanac = button;
+    speedButton->OnClick();
+    const double battleTime = spawner->timeAfterBattle();
+    MenuDialog::Show();
+    EXPECT_TRUE(button->ActiveSelf()) << "the almanac exists, so its button shows";
+    menu->OnClick_OpenAlmanac();
+    Frames(1);
+    EXPECT_EQ(runtime->ActiveScene()->Name(), "Almanac");
+    EXPECT_FALSE(hud->Owner().ActiveInHierarchy());
+    Frames(60);
+    EXPECT_FLOAT_EQ(spawner->timeAfterBattle(), battleTime) << "the hidden battle does not run";
+
+    SceneUtil::Back();
+    Frames(1);
+    EXPECT_EQ(runtime->ActiveScene()->Name(), "Battle");
+    EXPECT_TRUE(hud->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(MenuDialog::IsEnabled()) << "back in the paused menu";
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(GeneralGameController::IsBattling());
+    MenuDialog::Hide();
+    EXPECT_EQ(Time::TimeScale(), 2);
 }
 
 TEST_F(HudTest, TheGameOverToastFinishesWhileTimeStandsStillAndOpensTheDialog) {
