@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameController.h"
 #include "game/fx/AudioController.h"
+#include "game/plants/Plant.h"
 #include "game/screens/hud/HUD.h"
 
 namespace vorn::game {
@@ -26,6 +27,10 @@ void WinToast::Awake() {
 void WinToast::SetAwardPlant(Object* plantTemplate) {
     m_AwardPlant = plantTemplate;
     if (objectSeedPacket) objectSeedPacket->SetActive(true);
+    if (const Plant* plant = plantTemplate ? plantTemplate->GetComponent<Plant>() : nullptr) {
+        if (imagePlantIco) imagePlantIco->sprite = plant->ico;
+        if (textPlantPrice) textPlantPrice->SetText(std::to_string(plant->price));
+    }
     if (imageIco) {
         imageIco->sprite = PictureRef();
         imageIco->Owner().SetActive(false);
