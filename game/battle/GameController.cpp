@@ -23,6 +23,8 @@ void GameController::SetUsingLevel(std::shared_ptr<LevelAsset> level) {
 }
 
 void GameController::CheckLevelFinish() {
+    // Zombies removed while a battle is left or restarted must never declare a win.
+    if (Runtime* runtime = Runtime::TryCurrent(); runtime && runtime->IsTearingDown()) return;
     if (!UsingLevel() || !WinToast::Current()) return;
     GameController* controller = Current();
     if (!controller || controller->m_LevelFinished || !controller->LevelFinished()) return;

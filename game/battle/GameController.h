@@ -19,8 +19,9 @@ public:
     // A record made at run time (a survival floor): the slot keeps it until another replaces it.
     static void SetUsingLevel(std::shared_ptr<LevelAsset> level);
 
-    // Called whenever a zombie may have been the last one. Shows the win toast once, when the
-    // current controller says the level is finished.
+    // Called whenever a zombie may have been the last one: it died, was hypnotised, or left the
+    // lawn without dying. Shows the win toast once, when the current controller says the level
+    // is finished; never while a scene is being torn down.
     static void CheckLevelFinish();
 
     int speedScale = 1;  // the speed the speed button chose: 1 or 2

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/MovieClip.h"
+#include "game/combat/Equipment.h"
 #include "game/zombies/Zombie.h"
 
 namespace vorn::game {
@@ -22,7 +24,12 @@ std::vector<Ref<Object>> ZombiePreviewer::CreatePreviewZombies(const std::vector
         transform.SetLocalScale({1, 1, 1e-4f});
         // Depth follows height, so a zombie higher up the street stands behind.
         transform.SetPosition({at.x, at.y, at.y});
-        for (Zombie* z : zombie->GetComponents<Zombie>()) z->SetEnabled(false);
+        // Standing still and doing nothing: no walking, biting or wear, just the preview pose.
+        for (Zombie* z : zombie->GetComponents<Zombie>()) {
+            z->SetEnabled(false);
+            if (MovieClip* clip = z->movieClip()) clip->RequestState(z->previewState.empty() ? "Idle" : z->previewState);
+        }
+        for (Equipment* e : zombie->GetComponentsInChildren<Equipment>(true)) e->SetEnabled(false);
         created[i] = zombie;
     }
     return created;

@@ -41,8 +41,7 @@ void ZombieSpawner::Delay() {
 
 bool ZombieSpawner::ZombieCleared() const {
     if (!GeneralGameController::IsBattling() || !spawnFinished()) return false;
-    // Until zombies know their camp and hit points, every active zombie counts as alive.
-    return Runtime::Current().FindObjectOfType<Zombie>() == nullptr;
+    return Zombie::AliveZombieCampCount() == 0;
 }
 
 VORN_REGISTER_COMPONENT(ZombieSpawner, "ZombieSpawner",
