@@ -103,7 +103,7 @@ TEST_F(ClipContentTest, ClipCheckNamesFieldAndClip) {
         .Sequence("Swim", "swimState")
         .FramesIn(eatFrames, "Eat", "eatFrames")
         .FrameIn(97, "Death", "destroyFrame")
-        .Frame(120, "shootFrames")
+        .Frame(500, "shootFrames")
         .Picture("arm_upper_stump", "variableObjectRegionName")
         .Picture("glass1", "states")
         .Part("Head", "upperHead")
@@ -115,7 +115,7 @@ TEST_F(ClipContentTest, ClipCheckNamesFieldAndClip) {
               "named 'Swim' (clip clips/zombie.clip.json)");
     EXPECT_EQ(faults.All()[1].field, "eatFrames");
     EXPECT_EQ(faults.All()[1].message, "frame 80 is outside 'Eat' (54-73) (clip clips/zombie.clip.json)");
-    EXPECT_EQ(faults.All()[2].message, "frame 120 is in no sequence (clip clips/zombie.clip.json)");
+    EXPECT_EQ(faults.All()[2].message, "frame 500 is in no sequence (clip clips/zombie.clip.json)");
     EXPECT_EQ(faults.All()[3].field, "states");
     EXPECT_EQ(faults.All()[4].field, "tail");
 }
