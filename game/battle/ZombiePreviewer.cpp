@@ -27,7 +27,8 @@ std::vector<Ref<Object>> ZombiePreviewer::CreatePreviewZombies(const std::vector
         // Standing still and doing nothing: no walking, biting or wear, just the preview pose.
         for (Zombie* z : zombie->GetComponents<Zombie>()) {
             z->SetEnabled(false);
-            if (MovieClip* clip = z->movieClip()) clip->RequestState(z->previewState.empty() ? "Idle" : z->previewState);
+            if (MovieClip* clip = z->movieClip())
+                clip->RequestState(z->previewState.empty() ? "Idle" : z->previewState);
         }
         for (Equipment* e : zombie->GetComponentsInChildren<Equipment>(true)) e->SetEnabled(false);
         created[i] = zombie;

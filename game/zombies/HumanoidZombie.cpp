@@ -11,8 +11,9 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_COMPONENT(HumanoidZombie, "Game::HumanoidZombie",
-                        [](TypeBuilder<HumanoidZombie>& t) { t.Method("Trigger_Eat", &HumanoidZombie::Trigger_Eat); });
+VORN_REGISTER_COMPONENT(HumanoidZombie, "Game::HumanoidZombie", [](TypeBuilder<HumanoidZombie>& t) {
+    t.Method("Trigger_Eat", &HumanoidZombie::Trigger_Eat);
+});
 
 void HumanoidZombie::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

@@ -16,8 +16,8 @@ class LawnStaging : public SubGameController {
 public:
     struct Placement {
         TemplateRef creature;
-        Vec2i cell;       // column and row; the creature stands on the cell's base point
-        float time = 0;   // seconds after the battle begins
+        Vec2i cell;      // column and row; the creature stands on the cell's base point
+        float time = 0;  // seconds after the battle begins
         float xOffset = 0;
 
         void VisitFields(FieldVisitor& v);

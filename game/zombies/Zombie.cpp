@@ -13,8 +13,9 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_COMPONENT(Zombie, "Game::Zombie",
-                        [](TypeBuilder<Zombie>& t) { t.Method("Trigger_Destroy", &Zombie::Trigger_Destroy); });
+VORN_REGISTER_COMPONENT(Zombie, "Game::Zombie", [](TypeBuilder<Zombie>& t) {
+    t.Method("Trigger_Destroy", &Zombie::Trigger_Destroy);
+});
 
 namespace {
 // A camp-PLANT zombie this far right of the lawn has walked off it.
@@ -230,12 +231,12 @@ float Zombie::GetMoveY() {
 
 void Zombie::MoveBody(Vec2 step) {
     if (step.x == 0 && step.y == 0) return;
-    if (Rigidbody* body = rigidbody.Get()) {
-        body->MovePosition(body->Position() + step);
-    } else {
-        Vec3 at = GetTransform().Position();
+    // From the transform, which code (a lunge, a snap onto a row) may have moved this frame.
+    Vec3 at = GetTransform().Position();
+    if (Rigidbody* body = rigidbody.Get())
+        body->MovePosition(at.xy() + step);
+    else
         GetTransform().SetPosition({at.x + step.x, at.y + step.y, at.z});
-    }
 }
 
 int Zombie::AliveZombieCampCount(const Zombie* except) {

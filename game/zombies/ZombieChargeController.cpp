@@ -22,7 +22,8 @@ void ZombieChargeController::Start() {
 void ZombieChargeController::Update() {
     if (!GeneralGameController::IsBattling()) return;
     Zombie* zombie = m_Zombie.Get();
-    if (!zombie || zombie->targetRow != Zombie::kNoTargetRow || !zombie->isAlive() || !zombie->Enabled()) return;
+    if (!zombie || zombie->targetRow != Zombie::kNoTargetRow || !zombie->isAlive() || !zombie->Enabled())
+        return;
     const float dt = Time::DeltaTime();
     m_ExistTime += dt * kClockRate;
     if (static_cast<int>(m_ExistTime) % kCycle != kChargePhase) return;

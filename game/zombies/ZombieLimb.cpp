@@ -40,7 +40,8 @@ Object* ZombieLimb::Crack(Zombie& zombie, bool isArm) {
             drop->velicity = kHeadVelocity;
         }
         if (FxProvider* fx = FxProvider::Current()) {
-            if (auto tumble = fx->GetAnimation(isArm ? "Rotating_90" : "Rotating_180")) Animator::AddTo(*copy, tumble);
+            if (auto tumble = fx->GetAnimation(isArm ? "Rotating_90" : "Rotating_180"))
+                Animator::AddTo(*copy, tumble);
         }
     }
     ClipPart stump = variableObject.Empty() ? ClipPart{} : ResolveClipPart(clip, variableObject);

@@ -149,7 +149,8 @@ TEST_F(ZombieCombatTest, LimbsFallAtHalfAndAtZeroAndAFireKillLeavesAshInstead) {
         MovieClip* clip = zombie->movieClip();
         if (c.arm) {
             EXPECT_FALSE(clip->IsPartVisible(clip->PartIndex("ForearmFront"))) << c.what;
-            EXPECT_EQ(clip->PartPicture(clip->PartIndex("ArmFront")), clip->Asset()->FindPicture("arm_upper_stump"));
+            EXPECT_EQ(clip->PartPicture(clip->PartIndex("ArmFront")),
+                      clip->Asset()->FindPicture("arm_upper_stump"));
         }
         if (c.head) {
             EXPECT_FALSE(clip->IsPartVisible(clip->PartIndex("Head"))) << c.what;
@@ -163,7 +164,8 @@ TEST_F(ZombieCombatTest, LimbsFallAtHalfAndAtZeroAndAFireKillLeavesAshInstead) {
         }
         Frames(1);
         EXPECT_EQ(Logged("sound.start limbs_pop"), pops) << c.what;
-        EXPECT_EQ(runtime->FindObjectsOfType<game::DropController>().size(), static_cast<size_t>(pops)) << c.what;
+        EXPECT_EQ(runtime->FindObjectsOfType<game::DropController>().size(), static_cast<size_t>(pops))
+            << c.what;
         EXPECT_EQ(runtime->FindObject("ZombieAsh(Clone)") != nullptr, c.ash) << c.what;
         if (c.ash) {
             EXPECT_FALSE(body) << "burnt to ash at once";
