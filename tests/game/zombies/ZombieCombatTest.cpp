@@ -231,5 +231,16 @@ TEST_F(ZombieCombatTest, TheConeWearsDownThenDropsBeforeTheZombieLosesHitPoints)
     EXPECT_FLOAT_EQ(cone->hp(), 270 - 30) << "the hit that spent the cone passes on what it did not absorb";
 }
 
+TEST_F(ZombieCombatTest, OnlyLivingZombiesOfTheZombieCampOnTheLawnCount) {
+    MakeLawn();
+    BasicZombie* zombie = Zombie(Base(6, 2));  // its template is loaded now and must not count
+    BasicZombie* friendly = Zombie(Base(6, 3));
+    friendly->ChangeCamp(game::Camp::PLANT);
+    Frames(1);
+    EXPECT_EQ(game::Zombie::AliveZombieCampCount(), 1);
+    zombie->hp(0);
+    EXPECT_EQ(game::Zombie::AliveZombieCampCount(), 0) << "dying, its body still on the lawn";
+}
+
 }  // namespace
 }  // namespace vorn::test
