@@ -80,10 +80,11 @@ TEST_F(ZombieCombatTest, SlowedBitesComeAtTheSlowRateAndFrozenOnesNotAtAll) {
     ASSERT_EQ(frozen->attackTarget.Get(), frozenPlant);
     slowed->abnormalTimes.slow = 100;
     frozen->abnormalTimes.freeze = 100;
-    // 10 s: 16 bites at full speed, 0.55 of that slowed.
-    Frames(600);
+    // 8 s: 12.8 bites at full speed, 0.55 of that slowed (short of the nine that kill).
+    Frames(480);
+    ASSERT_TRUE(slowPlant->isAlive());
     const int slowBites = static_cast<int>((slowPlant->maxHp - slowPlant->hp()) / 33.34f + 0.5f);
-    EXPECT_NEAR(slowBites, 16 * 0.55f, 1.01f);
+    EXPECT_NEAR(slowBites, 12.8f * 0.55f, 1.01f);
     EXPECT_LE(frozenPlant->maxHp - frozenPlant->hp(), 33.34f + 1e-3f) << "at most the bite already under way";
 }
 
