@@ -30,7 +30,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, b
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer));
+    SDL_RendererInfo info{};
+    bool isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, isSoftware));
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -75,18 +77,36 @@ SDL_Texture* SdlRenderBackend::Lookup(TextureId id) const {
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SetClip(nullptr);
     SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(m_Renderer);
 }
 
 void SdlRenderBackend::SetClip(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(m_Renderer, rect);
+    m_Clip = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
 }
 
 void SdlRenderBackend::DrawGeometry(TextureId texture, const SDL_Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
-    if (SDL_RenderGeometry(m_Renderer, Lookup(texture), vertices, vertexCount, indices, indexCount) != 0 &&
+    SDL_Texture* sdlTexture = Lookup(texture);
+    PixelSize texels;
+    if (m_Software && sdlTexture && indices && vertexCount > 0 && indexCount > 0 &&
+        SDL_QueryTexture(sdlTexture, nullptr, nullptr, &texels.w, &texels.h) == 0) {
+        PixelSize output = OutputSize();
+        SDL_FRect visible =
+            m_Clip ? SDL_FRect{float(m_Clip->x), float(m_Clip->y), float(m_Clip->w), float(m_Clip->h)}
+                   : SDL_FRect{0, 0, float(output.w), float(output.h)};
+        if (SplitForSoftware({vertices, size_t(vertexCount)}, {indices, size_t(indexCount)}, texels, visible,
+                             m_SplitVertices, m_SplitIndices)) {
+            if (m_SplitIndices.empty()) return;  // nothing of it shows
+            vertices = m_SplitVertices.data();
+            vertexCount = static_cast<int>(m_SplitVertices.size());
+            indices = m_SplitIndices.data();
+            indexCount = static_cast<int>(m_SplitIndices.size());
+        }
+    }
+    if (SDL_RenderGeometry(m_Renderer, sdlTexture, vertices, vertexCount, indices, indexCount) != 0 &&
         !m_ReportedGeometryError) {
         m_ReportedGeometryError = true;  // once: it would repeat every frame
         Log::Error(std::string("SDL refused geometry: ") + SDL_GetError());
@@ -97,7 +117,7 @@ SDL_Surface* SdlRenderBackend::ReadPixels() {
     PixelSize size = OutputSize();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SetClip(nullptr);
     if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
         0) {
         Log::Error(std::string("cannot read the frame: ") + SDL_GetError());

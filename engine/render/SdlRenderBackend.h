@@ -2,10 +2,12 @@
 // The SDL renderer backend: hardware accelerated in a window, or the software renderer (used
 // for screenshots and pixel tests on the offscreen video driver). Render batching is forced on.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareTriangleSplit.h"
 
 struct SDL_Window;
 
@@ -32,10 +34,14 @@ public:
     void EndFrame() override;
 
 private:
-    explicit SdlRenderBackend(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    SdlRenderBackend(SDL_Renderer* renderer, bool software) : m_Renderer(renderer), m_Software(software) {}
     SDL_Texture* Lookup(TextureId id) const;
 
     SDL_Renderer* m_Renderer;
+    bool m_Software;  // big textured triangles must be cut (see SoftwareTriangleSplit.h)
+    std::optional<SDL_Rect> m_Clip;
+    std::vector<SDL_Vertex> m_SplitVertices;
+    std::vector<int> m_SplitIndices;
     std::vector<SDL_Texture*> m_Textures;  // slot id - 1; null where freed
     std::vector<TextureId> m_FreeSlots;
     bool m_ReportedGeometryError = false;
