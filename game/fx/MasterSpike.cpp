@@ -24,6 +24,6 @@ void MasterSpike::Start() {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(MasterSpike, "MasterSpike");
+VORN_REGISTER_COMPONENT_PLAIN(MasterSpike, "Game::MasterSpike");
 
 }  // namespace vorn::game

@@ -22,6 +22,6 @@ void MoveController::Update() {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(MoveController, "MoveController");
+VORN_REGISTER_COMPONENT_PLAIN(MoveController, "Game::MoveController");
 
 }  // namespace vorn::game

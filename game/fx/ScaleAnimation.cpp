@@ -27,6 +27,6 @@ void ScaleAnimation::Update() {
 
 void ScaleAnimation::Show() { GetTransform().SetLocalScale(m_InitialScale * m_currentScale); }
 
-VORN_REGISTER_COMPONENT_PLAIN(ScaleAnimation, "ScaleAnimation");
+VORN_REGISTER_COMPONENT_PLAIN(ScaleAnimation, "Game::ScaleAnimation");
 
 }  // namespace vorn::game

@@ -39,6 +39,6 @@ void Spawner::Update() {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(Spawner, "Spawner");
+VORN_REGISTER_COMPONENT_PLAIN(Spawner, "Game::Spawner");
 
 }  // namespace vorn::game

@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "engine/core/Core.h"
+#include "engine/scene/AssetRefs.h"
 
 namespace vorn::game {
 
 class Spawner : public Component {
     VORN_COMPONENT(Spawner, Component)
 public:
-    Ref<Object> spawnObject;  // a template, or any object to copy
+    TemplateRef spawnObject;
     float spawnTime = 0;
     bool destroyAfterSpawn = false;
     std::function<void(Object&)> afterSpawn;

@@ -5,7 +5,7 @@
 #include "game/fx/MoveController.h"
 #include "game/fx/ScaleAnimation.h"
 #include "game/fx/Spawner.h"
-#include "support/CoreFixture.h"
+#include "FxContentFixture.h"
 
 namespace vorn::test {
 namespace {
@@ -82,14 +82,13 @@ TEST_F(MotionComponentsTest, ScaleAnimationPastAMaxAboveOneEndsOnTheTemplateScal
     EXPECT_EQ(sun->GetTransform().LocalScale(), Vec3(1, 1, 1));
 }
 
-class SpawnerTest : public CoreTest {
+class SpawnerTest : public FxContentTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        coinTemplate = runtime->CreateTemplateObject("Coin");
-        coinTemplate->GetTransform().SetRotation(30);
+        FxContentTest::SetUp();
+        coin.SetPath("templates/Coin.json");  // turned 30 degrees
     }
-    Object* coinTemplate = nullptr;
+    TemplateRef coin;
 };
 
 TEST_F(SpawnerTest, SpawnsAtItsOwnPositionUnlessOneWasSet) {
@@ -101,7 +100,7 @@ TEST_F(SpawnerTest, SpawnsAtItsOwnPositionUnlessOneWasSet) {
         Object* puff = Object::Create("Puff");
         puff->GetTransform().SetPosition(Vec3{1, 2, 0});
         auto* spawner = puff->AddComponent<Spawner>();
-        spawner->spawnObject = coinTemplate;
+        spawner->spawnObject = coin;
         spawner->spawnTime = 0.5f;
         if (c.setPosition) spawner->spawnPosition(Vec3{-3, 0.5f, 0});
         EXPECT_EQ(spawner->spawnPosition(), c.expected);
@@ -124,7 +123,7 @@ TEST_F(SpawnerTest, DestroyAfterSpawnTakesTheWholeObjectOtherwiseOnlyTheSpawner)
     for (bool whole : {true, false}) {
         Object* puff = Object::Create("Puff");
         auto* spawner = puff->AddComponent<Spawner>();
-        spawner->spawnObject = coinTemplate;
+        spawner->spawnObject = coin;
         spawner->destroyAfterSpawn = whole;
         Ref<Object> object(puff);
         Ref<Spawner> component(spawner);
