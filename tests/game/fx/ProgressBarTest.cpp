@@ -1,0 +1,65 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/fx/ProgressBar.h"
+#include "support/CoreFixture.h"
+
+namespace vorn::test {
+namespace {
+
+using game::ProgressBar;
+
+class ProgressBarTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        runtime->BeginBuild();
+        Object* root = Object::Create("Bar");
+        canvas = root->AddComponent<Canvas>();
+        canvas->renderMode = CanvasMode::World;
+        empty = Object::Create("Empty", &root->GetTransform())->AddComponent<Image>();
+        filled = Object::Create("Filled", &root->GetTransform())->AddComponent<Image>();
+        filled->type = ImageType::Filled;
+        bar = root->AddComponent<ProgressBar>();
+        bar->imageEmpty = empty;
+        bar->imageFilled = filled;
+        bar->paddingStart = 0.1f;
+        bar->paddingEnd = 0.2f;
+        runtime->EndBuild();
+    }
+    Canvas* canvas = nullptr;
+    Image* empty = nullptr;
+    Image* filled = nullptr;
+    ProgressBar* bar = nullptr;
+};
+
+TEST_F(ProgressBarTest, TheFillCoversTheBarBetweenItsPaddings) {
+    struct Case {
+        float progress, stored, fill;
+    };
+    for (Case c : {Case{0, 0, 0.1f}, Case{0.5f, 0.5f, 0.45f}, Case{1, 1, 0.8f}, Case{1.5f, 1, 0.8f},
+                   Case{-2, 0, 0.1f}, Case{std::nanf(""), 0, 0.1f}}) {
+        bar->progress(c.progress);
+        EXPECT_FLOAT_EQ(bar->progress(), c.stored) << c.progress;
+        EXPECT_FLOAT_EQ(filled->GetFillAmount(), c.fill) << c.progress;
+        EXPECT_FLOAT_EQ(empty->GetFillAmount(), 1) << "the empty bar stays whole";
+    }
+}
+
+TEST_F(ProgressBarTest, PicturesAndDrawingOrderAreThoseOfItsImagesAndCanvas) {
+    PictureRef picture;
+    picture.SetPath("pictures/fx/health_bar_filled.svg");
+    bar->spriteFilled(picture);
+    EXPECT_EQ(filled->sprite.Path(), picture.Path());
+    EXPECT_EQ(bar->spriteFilled().Path(), picture.Path());
+    EXPECT_TRUE(bar->spriteEmpty().Empty());
+
+    bar->sortingLayer("UI-Lower");
+    bar->sortingOrder(3);
+    EXPECT_EQ(canvas->SortingLayerName(), "UI-Lower");
+    EXPECT_EQ(canvas->SortingOrder(), 3);
+    EXPECT_EQ(bar->sortingLayer(), "UI-Lower");
+    EXPECT_EQ(bar->sortingOrder(), 3);
+}
+
+}  // namespace
+}  // namespace vorn::test
