@@ -11,7 +11,7 @@ class ClickController : public Component {
     VORN_COMPONENT(ClickController, Component)
 public:
     UiEvent<> onClick;
-    Vec2 regionOffset;       // from the object's position to the region's centre
+    Vec2 regionOffset;  // from the object's position to the region's centre
     Vec2 regionSize{1, 1};
 
     static constexpr double kMaxHoldSeconds = 1;

@@ -34,20 +34,28 @@ void ProgressBar::Redraw() {
     if (Image* filled = imageFilled.Get()) filled->SetFillAmount(FillAmount(m_Progress));
 }
 
-PictureRef ProgressBar::spriteEmpty() const { return imageEmpty ? imageEmpty->sprite : PictureRef(); }
+PictureRef ProgressBar::spriteEmpty() const {
+    return imageEmpty ? imageEmpty->sprite : PictureRef();
+}
 void ProgressBar::spriteEmpty(const PictureRef& picture) {
     if (Image* image = imageEmpty.Get()) image->sprite = picture;
 }
-PictureRef ProgressBar::spriteFilled() const { return imageFilled ? imageFilled->sprite : PictureRef(); }
+PictureRef ProgressBar::spriteFilled() const {
+    return imageFilled ? imageFilled->sprite : PictureRef();
+}
 void ProgressBar::spriteFilled(const PictureRef& picture) {
     if (Image* image = imageFilled.Get()) image->sprite = picture;
 }
 
-std::string ProgressBar::sortingLayer() const { return m_Canvas ? m_Canvas->SortingLayerName() : std::string(); }
+std::string ProgressBar::sortingLayer() const {
+    return m_Canvas ? m_Canvas->SortingLayerName() : std::string();
+}
 void ProgressBar::sortingLayer(const std::string& layer) {
     if (Canvas* canvas = m_Canvas.Get()) canvas->SetSortingLayerName(layer);
 }
-int ProgressBar::sortingOrder() const { return m_Canvas ? m_Canvas->SortingOrder() : 0; }
+int ProgressBar::sortingOrder() const {
+    return m_Canvas ? m_Canvas->SortingOrder() : 0;
+}
 void ProgressBar::sortingOrder(int order) {
     if (Canvas* canvas = m_Canvas.Get()) canvas->SetSortingOrder(order);
 }

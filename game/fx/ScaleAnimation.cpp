@@ -25,7 +25,9 @@ void ScaleAnimation::Update() {
     Show();
 }
 
-void ScaleAnimation::Show() { GetTransform().SetLocalScale(m_InitialScale * m_currentScale); }
+void ScaleAnimation::Show() {
+    GetTransform().SetLocalScale(m_InitialScale * m_currentScale);
+}
 
 VORN_REGISTER_COMPONENT_PLAIN(ScaleAnimation, "Game::ScaleAnimation");
 

@@ -6,7 +6,9 @@ namespace vorn::game {
 
 namespace {
 // Both components go into the property; the sprite pass reads the first.
-Color AsProperty(Vec2 v) { return {v.x, v.y, 0, 0}; }
+Color AsProperty(Vec2 v) {
+    return {v.x, v.y, 0, 0};
+}
 }  // namespace
 
 void SpriteWaveEffect::VisitFields(FieldVisitor& v) {

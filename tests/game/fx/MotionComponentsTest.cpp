@@ -1,11 +1,11 @@
 // The small motion and spawning components, driven frame by frame in a bare runtime.
 #include <vector>
 
+#include "FxContentFixture.h"
 #include "game/fx/MasterSpike.h"
 #include "game/fx/MoveController.h"
 #include "game/fx/ScaleAnimation.h"
 #include "game/fx/Spawner.h"
-#include "FxContentFixture.h"
 
 namespace vorn::test {
 namespace {

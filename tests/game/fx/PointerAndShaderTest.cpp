@@ -52,8 +52,7 @@ TEST_F(ClickControllerTest, AQuickStillReleaseInsideTheRegionClicks) {
         int clicks;
     };
     const Vec2 centre{2, 1.5f};
-    for (const Case& c : {Case{"a tap", centre, 3, centre, 1},
-                          Case{"held 0.9 s", centre, 54, centre, 1},
+    for (const Case& c : {Case{"a tap", centre, 3, centre, 1}, Case{"held 0.9 s", centre, 54, centre, 1},
                           Case{"held 1.2 s", centre, 72, centre, 0},
                           Case{"slid 0.4", centre + Vec2(-0.2f, 0), 3, centre + Vec2(0.2f, 0), 1},
                           Case{"slid 0.6", centre + Vec2(-0.3f, 0), 3, centre + Vec2(0.3f, 0), 0},
