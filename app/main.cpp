@@ -125,8 +125,13 @@ int main(int argc, char** argv) {
         return code;
     }
     if (!options.script.empty()) return Fail("--script needs --headless");
-    if (!options.level.empty()) return Fail("--level needs --headless until the menus can start levels");
     runtime.GameRandom().Seed(options.seed);
-    if (!runtime.LoadSceneNow(options.scene, false)) return 1;
+    std::string scene = options.scene;
+    if (!options.level.empty()) {
+        std::string levelScene;
+        if (!vorn::HeadlessRun::PutLevelInUse(runtime, options.level, levelScene)) return 1;
+        if (scene.empty()) scene = levelScene;
+    }
+    if (!runtime.LoadSceneNow(scene, false)) return 1;
     return RunWindow(runtime, options);
 }

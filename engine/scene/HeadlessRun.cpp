@@ -49,6 +49,24 @@ private:
 
 void HeadlessRun::SetLevelHandler(LevelHandler handler) { LevelHandlerSlot() = std::move(handler); }
 
+bool HeadlessRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
+    std::string problem;
+    DataAsset* level = AssetCache::Of(runtime).Data(levelPath, &problem);
+    if (!level) {
+        Log::Error("level '" + levelPath + "': " + problem);
+        return false;
+    }
+    if (!LevelHandlerSlot()) {
+        Log::Error("level '" + levelPath + "': no game code takes level records");
+        return false;
+    }
+    if (!LevelHandlerSlot()(*level, scene, problem)) {
+        Log::Error("level '" + levelPath + "': " + problem);
+        return false;
+    }
+    return true;
+}
+
 int HeadlessRun::Run(Runtime& runtime, const HeadlessRunOptions& options) {
     InputScript script;
     if (!options.scriptFile.empty()) {
@@ -62,21 +80,8 @@ int HeadlessRun::Run(Runtime& runtime, const HeadlessRunOptions& options) {
     AssetCache& cache = AssetCache::Of(runtime);
     std::string scene = options.scene;
     if (!options.level.empty()) {
-        std::string problem;
-        DataAsset* level = cache.Data(options.level, &problem);
-        if (!level) {
-            Log::Error("level '" + options.level + "': " + problem);
-            return 1;
-        }
         std::string levelScene;
-        if (!LevelHandlerSlot()) {
-            Log::Error("level '" + options.level + "': no game code takes level records");
-            return 1;
-        }
-        if (!LevelHandlerSlot()(*level, levelScene, problem)) {
-            Log::Error("level '" + options.level + "': " + problem);
-            return 1;
-        }
+        if (!PutLevelInUse(runtime, options.level, levelScene)) return 1;
         if (scene.empty()) scene = levelScene;
     }
     if (scene.empty()) {

@@ -26,6 +26,9 @@ public:
     // record cannot be played.
     using LevelHandler = std::function<bool(DataAsset& level, std::string& scene, std::string& problem)>;
     static void SetLevelHandler(LevelHandler handler);
+    // Puts the level record at `levelPath` in use through the handler and names its scene; false
+    // after logging why. Window runs use it too.
+    static bool PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene);
 
     // Runs in `runtime` (scene builders and modules already installed). Returns the process exit
     // code: 0, or non-zero after logging why (a bad script, an unknown scene or level, any
