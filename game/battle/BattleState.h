@@ -13,8 +13,9 @@ enum class BattleState {
     Battling,    // the spawner clock runs
     Won,         // the win toast waits for its click
     Leaving,     // the next scene is requested
+    Lost,        // a zombie reached the house: game-over toast, then the dialog's restart
 };
 VORN_ENUM_NAMES(BattleState, "Loading", "Previewing", "Choosing", "Closing", "GetSet", "Battling", "Won",
-                "Leaving")
+                "Leaving", "Lost")
 
 }  // namespace vorn::game

@@ -27,10 +27,22 @@ void GameController::CheckLevelFinish() {
     if (Runtime* runtime = Runtime::TryCurrent(); runtime && runtime->IsTearingDown()) return;
     if (!UsingLevel() || !WinToast::Current()) return;
     GameController* controller = Current();
-    if (!controller || controller->m_LevelFinished || !controller->LevelFinished()) return;
+    if (!controller || controller->m_LevelFinished || controller->m_LevelFailed ||
+        !controller->LevelFinished())
+        return;
     WinToast::SetIsEnabled(true);
     controller->m_LevelFinished = true;
     Log::Event("battle.win", UsingLevel()->name);
+}
+
+bool GameController::DeclareDefeat() {
+    GameController* controller = Current();
+    if (!controller) return false;
+    if (controller->m_LevelFailed) return true;
+    if (controller->m_LevelFinished) return false;
+    controller->m_LevelFailed = true;
+    Log::Event("battle.defeat", UsingLevel() ? UsingLevel()->name : std::string());
+    return true;
 }
 
 void GameController::Start() {

@@ -37,10 +37,17 @@ public:
     // Writes the level's progress into the current profile and saves it.
     void SavePlayer();
 
+    // A zombie reached the house: the battle is lost, unless the win came first. Once lost, no
+    // win is declared (a mower's kill in the frame a zombie walks in must not give both); once
+    // won, the house ends nothing. Returns whether this call or an earlier one lost the level.
+    static bool DeclareDefeat();
+
     bool levelFinished() const { return m_LevelFinished; }
+    bool levelFailed() const { return m_LevelFailed; }
 
 protected:
     bool m_LevelFinished = false;
+    bool m_LevelFailed = false;
 };
 
 }  // namespace vorn::game

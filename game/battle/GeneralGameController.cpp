@@ -250,6 +250,7 @@ void GeneralGameController::DisablePlants() {
 BattleState GeneralGameController::State() const {
     if (m_Leaving) return BattleState::Leaving;
     if (m_LevelFinished) return BattleState::Won;
+    if (m_LevelFailed) return BattleState::Lost;
     return m_State;
 }
 

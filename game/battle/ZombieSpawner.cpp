@@ -40,7 +40,8 @@ void ZombieSpawner::Awake() {
         }
         SetRows(land, water, grid->Rows());
     } else {
-        Log::Warn("zombie spawner '" + Owner().Name() + "': the scene has no lawn grid; no zombie can be placed");
+        Log::Warn("zombie spawner '" + Owner().Name() +
+                  "': the scene has no lawn grid; no zombie can be placed");
     }
     spawnMethod(nullptr);
 }
@@ -129,14 +130,15 @@ int ZombieSpawner::GetRandomSpawnRow(ZombieSpawnRow kind) {
 Zombie* ZombieSpawner::Action_SpawnByDefault(Object& zombieTemplate) {
     const Zombie* kind = zombieTemplate.GetComponent<Zombie>();
     if (!kind) {
-        Log::Error("zombie spawner: '" + zombieTemplate.Name() + "' has no Zombie component; it is not released");
+        Log::Error("zombie spawner: '" + zombieTemplate.Name() +
+                   "' has no Zombie component; it is not released");
         return nullptr;
     }
     int row = GetRandomSpawnRow(kind->spawnRow);
     const GridSystem* grid = GridSystem::Current();
     if (row < 0 || !grid) {
-        Log::Error("zombie spawner: no row of the kind of '" +
-                   zombieTemplate.Name() + "'; it is not released");
+        Log::Error("zombie spawner: no row of the kind of '" + zombieTemplate.Name() +
+                   "'; it is not released");
         return nullptr;
     }
     InstantiateOptions at;
@@ -149,8 +151,8 @@ Zombie* ZombieSpawner::Action_SpawnByDefault(Object& zombieTemplate) {
 void ZombieSpawner::SpawnZombie(const ZombieSpawnCommand& command) {
     Object* zombieTemplate = command.zombie.Get();
     Zombie* zombie = zombieTemplate ? m_SpawnMethod(*zombieTemplate) : nullptr;
-    Log::Event("spawner.spawn", (zombieTemplate ? zombieTemplate->Name() : std::string("none")) + " row=" +
-                                    std::to_string(zombie ? zombie->GetRow() : -1) + " clock=" +
+    Log::Event("spawner.spawn", (zombieTemplate ? zombieTemplate->Name() : std::string("none")) +
+                                    " row=" + std::to_string(zombie ? zombie->GetRow() : -1) + " clock=" +
                                     Clock(m_TimeAfterBattle) + (command.isHugeWave ? " huge_wave" : ""));
     if (zombie && m_OnSpawn) m_OnSpawn(*zombie);
     if (!command.isHugeWave) return;
@@ -159,8 +161,7 @@ void ZombieSpawner::SpawnZombie(const ZombieSpawnCommand& command) {
     ++currentHugeWave;
 }
 
-VORN_REGISTER_COMPONENT(ZombieSpawner, "ZombieSpawner", [](TypeBuilder<ZombieSpawner>& t) {
-    t.Method("Delay", &ZombieSpawner::Delay);
-});
+VORN_REGISTER_COMPONENT(ZombieSpawner, "ZombieSpawner",
+                        [](TypeBuilder<ZombieSpawner>& t) { t.Method("Delay", &ZombieSpawner::Delay); });
 
 }  // namespace vorn::game

@@ -28,7 +28,8 @@ protected:
         };
     }
 
-    void Schedule(std::initializer_list<std::pair<float, bool>> entries, const char* zombie = "templates/LandZombie.json") {
+    void Schedule(std::initializer_list<std::pair<float, bool>> entries,
+                  const char* zombie = "templates/LandZombie.json") {
         for (auto [time, huge] : entries) {
             ZombieSpawnCommand& c = level->zombieSpawnCommands.emplace_back();
             c.zombie.SetPath(zombie);
@@ -54,7 +55,8 @@ protected:
         }));
     }
 
-    std::vector<GridType> rowTypes{GridType::Soil, GridType::Soil, GridType::Water, GridType::Soil, GridType::Soil};
+    std::vector<GridType> rowTypes{GridType::Soil, GridType::Soil, GridType::Water, GridType::Soil,
+                                   GridType::Soil};
     GridSystem* grid = nullptr;
 };
 
