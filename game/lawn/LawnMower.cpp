@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/combat/Creature.h"
+#include "game/lawn/GridSystem.h"
 #include "game/progression/PlayerManager.h"
 
 namespace vorn::game {
@@ -37,6 +38,10 @@ void LawnMower::Update() {
         Vec3 at = GetTransform().Position();
         s->GetTransform().SetPosition({at.x, at.y - kShadowDrop, s->GetTransform().Position().z});
     }
+}
+
+void LawnMower::SortLayer() {
+    if (GridSystem* grid = GridSystem::Current()) grid->Sort(*this, SortingKind::Projectile);
 }
 
 bool LawnMower::Hits(const Creature& creature) const {

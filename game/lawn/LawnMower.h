@@ -31,6 +31,8 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    // On its row's projectile layer.
+    void SortLayer() override;
 
     bool trigged() const { return m_Trigged; }
     void trigged(bool value) { m_Trigged = value; }
