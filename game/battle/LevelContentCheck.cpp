@@ -1,5 +1,6 @@
 // Content checks of level records and survival rosters: what the battle and the survival
 // generator need of them but the loader cannot see.
+#include <optional>
 #include <string>
 
 #include "engine/scene/AssetCache.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "game/battle/GeneralLevelAsset.h"
 #include "game/battle/ZombieList.h"
+#include "game/lawn/GridSystem.h"
 #include "game/zombies/Zombie.h"
 
 namespace vorn::game {
@@ -39,11 +41,59 @@ void CheckRoster(const std::string& path, ZombieList& roster, ContentFaults& fau
               "no zombie of strength 1 or less; the strength look-up of a survival floor starts at 1");
 }
 
+// How many rows of each spawn kind the scene's lawn has; none when it has no lawn grid. The
+// scene is read in a runtime of its own, so nothing of it lands in the checked one.
+struct RowKinds {
+    int all = 0, land = 0, water = 0;
+    int Count(ZombieSpawnRow kind) const {
+        return kind == ZombieSpawnRow::Land ? land : kind == ZombieSpawnRow::Water ? water : all;
+    }
+};
+
+std::optional<RowKinds> RowKindsOf(const std::string& sceneName) {
+    Runtime scratch;
+    SceneFiles::BuildDormant(scratch, SceneFiles::PathOf(sceneName));
+    std::optional<RowKinds> kinds;
+    for (Object* root : scratch.TemplateStore().RootObjects())
+        for (const GridSystem* grid : root->GetComponentsInChildren<GridSystem>(true)) {
+            kinds = RowKinds{};
+            kinds->all = grid->Rows();
+            for (int row = 0; row < grid->Rows(); ++row) {
+                kinds->land += grid->GetRowType(row) == GridType::Soil;
+                kinds->water += grid->GetRowType(row) == GridType::Water;
+            }
+            return kinds;
+        }
+    return kinds;
+}
+
+void CheckSchedule(const std::string& path, const GeneralLevelAsset& level, ContentFaults& faults) {
+    if (level.zombieSpawnCommands.empty()) return;
+    std::optional<RowKinds> rows = RowKindsOf(level.scene);
+    if (!rows) return;  // a scene without a lawn places no zombies by row
+    for (size_t i = 0; i < level.zombieSpawnCommands.size(); ++i) {
+        const TemplateRef& ref = level.zombieSpawnCommands[i].zombie;
+        const Object* root = ref.Get();
+        const Zombie* zombie = root ? root->GetComponent<Zombie>() : nullptr;
+        if (!zombie) continue;  // the loader or the roster check reports it
+        if (rows->Count(zombie->spawnRow) == 0)
+            faults.Add({path, "", level.Type().name, "zombieSpawnCommands[" + std::to_string(i) + "]",
+                        "'" + ref.Path() + "' comes up " +
+                            std::string(VornEnumNames(static_cast<ZombieSpawnRow*>(nullptr))
+                                            .names[static_cast<int>(zombie->spawnRow)]) +
+                            " rows, and the lawn of scene '" + level.scene +
+                            "' has none; it would be skipped"});
+    }
+}
+
 void CheckLevel(const std::string& path, const LevelAsset& level, ContentFaults& faults) {
-    if (level.scene.empty())
+    if (level.scene.empty()) {
         faults.Add({path, "", level.Type().name, "scene", "no battle scene named"});
-    else if (!SceneFiles::Exists(level.scene))
+    } else if (!SceneFiles::Exists(level.scene)) {
         faults.Add({path, "", level.Type().name, "scene", "no scene '" + level.scene + "'"});
+    } else if (auto* lawnLevel = dynamic_cast<const GeneralLevelAsset*>(&level)) {
+        CheckSchedule(path, *lawnLevel, faults);
+    }
 }
 
 const ContentCheckerRegistration s_LevelCheck("level records and rosters", [](ContentCheckContext& context) {

@@ -61,5 +61,16 @@ TEST_F(ZombieListTest, ContentCheckReportsRostersTheSurvivalFloorsCannotUse) {
               std::string::npos);
 }
 
+TEST_F(ZombieListTest, ContentCheckReportsScheduleEntriesWithoutARowOfTheirKind) {
+    ContentCheckReport report = ContentCheck::Run();
+    std::vector<std::string> faults;
+    for (const ContentFault& f : report.faults.All())
+        if (f.file == "levels/DryLawnSwim.json") faults.push_back(f.field + ": " + f.message);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("zombieSpawnCommands[1]: 'templates/WaterZombie.json' comes up Water rows"),
+              std::string::npos)
+        << faults[0];
+}
+
 }  // namespace
 }  // namespace vorn::game
