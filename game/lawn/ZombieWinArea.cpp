@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/GameController.h"
+#include "game/screens/hud/GameOverToast.h"
 #include "game/zombies/Zombie.h"
 
 namespace vorn::game {
@@ -24,6 +25,9 @@ bool ZombieWinArea::ZombieEnters(Zombie& zombie) {
     if (SpriteRenderer* door = opennedDoor.Get()) door->SetEnabled(true);
     zombie.GetTransform().SetPosition({zombieWinPosition.x, zombieWinPosition.y, 0});
     zombie.targetRow = Zombie::kHeldRow;
+    // Hides the HUD, blocks the lawn and shows the toast, which stops time; a second zombie
+    // shows the toast already shown.
+    GameOverToast::ShowDefeat();
     Log::Event("house.enter", zombie.Owner().Name());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "game/battle/BattleSceneFixture.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/ZombieWinArea.h"
+#include "game/screens/hud/GameOverToast.h"
 #include "game/zombies/Zombie.h"
 
 namespace vorn::game {
@@ -29,6 +30,7 @@ protected:
             area = house->AddComponent<ZombieWinArea>();
             area->zombieWinPosition = {-10, 0.5f};
             area->opennedDoor = door;
+            gameOver = Hidden("GameOverToast")->AddComponent<GameOverToast>();
         };
         BuildScene();
         EXPECT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }));
@@ -43,6 +45,7 @@ protected:
 
     SpriteRenderer* door = nullptr;
     ZombieWinArea* area = nullptr;
+    GameOverToast* gameOver = nullptr;
 };
 
 TEST_F(DefeatTest, AZombieAtTheHouseLosesTheLevelAndNoWinFollows) {
@@ -55,6 +58,9 @@ TEST_F(DefeatTest, AZombieAtTheHouseLosesTheLevelAndNoWinFollows) {
     Vec3 at = zombie->GetTransform().Position();
     EXPECT_FLOAT_EQ(at.x, -10);
     EXPECT_FLOAT_EQ(at.y, 0.5f);
+    EXPECT_TRUE(GameOverToast::IsEnabled());
+    EXPECT_EQ(Time::TimeScale(), 0) << "the toast stops the game";
+    Time::SetTimeScale(1);
     // A mower kill of the last zombie in the same frame must not also win the level.
     Destroy(&zombie->Owner());
     runtime->StepFrames(1);
@@ -93,6 +99,7 @@ TEST_F(DefeatTest, AfterTheWinAndForHypnotisedZombiesTheHouseChangesNothing) {
     EXPECT_FALSE(area->ZombieEnters(*zombie));
     EXPECT_EQ(controller->State(), BattleState::Won);
     EXPECT_FALSE(door->Enabled());
+    EXPECT_FALSE(GameOverToast::IsEnabled()) << "a won level shows no game-over toast";
 }
 
 }  // namespace

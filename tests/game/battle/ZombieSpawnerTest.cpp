@@ -6,6 +6,7 @@
 
 #include "game/battle/BattleSceneFixture.h"
 #include "game/lawn/GridSystem.h"
+#include "game/screens/hud/FlagMeter.h"
 #include "game/zombies/Zombie.h"
 
 namespace vorn::game {
@@ -167,17 +168,27 @@ TEST_F(ZombieSpawnerTest, SirenSoundsOnceWhenTheProgressClockReachesTheFirstEntr
 TEST_F(ZombieSpawnerTest, AHugeWaveIsMarkedOnceAfterOnSpawnHasSeenItsZombie) {
     level->spawnZombieImmediately = true;
     Schedule({{1, false}, {2, true}, {3, false}, {4, true}});
+    addToScene = [this, inner = addToScene] {
+        inner();
+        Object::Create("FlagMeter")->AddComponent<FlagMeter>();
+    };
     StartBattle();
     EXPECT_EQ(spawner->hugeWaveCount, 2);
     EXPECT_EQ(spawner->hugeWaveTimes(), (std::vector<float>{2, 4}));
     std::vector<std::string> calls;
-    spawner->onSpawn([&](Zombie&) { calls.push_back("spawn " + std::to_string(spawner->currentHugeWave)); });
-    spawner->onHugeWave([&] { calls.push_back("wave " + std::to_string(spawner->currentHugeWave)); });
+    auto note = [&](const char* what) {
+        calls.push_back(std::string(what) + " wave=" + std::to_string(spawner->currentHugeWave) +
+                        " flags=" + std::to_string(Logged("hud.huge_wave")));
+    };
+    spawner->onSpawn([&](Zombie&) { note("spawn"); });
+    spawner->onHugeWave([&] { note("huge"); });
     ASSERT_TRUE(RunUntil([&] { return Released() == 2; }));
-    EXPECT_EQ(calls, (std::vector<std::string>{"spawn 0", "spawn 0", "wave 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawn wave=0 flags=0", "spawn wave=0 flags=0",
+                                               "huge wave=0 flags=1"}));
     EXPECT_EQ(spawner->currentHugeWave, 1);
     ASSERT_TRUE(RunUntil([&] { return Released() == 4; }));
     EXPECT_EQ(spawner->currentHugeWave, 2);
+    EXPECT_EQ(Logged("hud.huge_wave"), 2);
 }
 
 TEST_F(ZombieSpawnerTest, AReplacedSpawnMethodCreatesTheZombiesAndAnEmptyOneRestoresTheDefault) {
