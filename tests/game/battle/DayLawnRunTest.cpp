@@ -115,5 +115,29 @@ TEST_F(DayLawnRunTest, LevelThatSpawnsAtOnceStartsTheClockAtZero) {
     EXPECT_FALSE(Find("spawner.clock"));
 }
 
+TEST_F(DayLawnRunTest, WithNothingInTheWayTheMowersRunOnceEachAndTheNextZombieLosesTheLevel) {
+    ASSERT_EQ(Run("levels/day/FrontYard2.json", 12700), 0);
+    EXPECT_EQ(Count("spawner.siren"), 1);
+    EXPECT_EQ(Count("hud.huge_wave"), 2);
+    EXPECT_EQ(Count("mower.run"), 5) << "one run per row";
+    for (const char* mower : {"LawnMower0", "LawnMower1", "LawnMower2", "LawnMower3", "LawnMower4"})
+        EXPECT_TRUE(Find("mower.run", mower)) << mower;
+    const Line* defeat = Find("battle.defeat");
+    ASSERT_TRUE(defeat);
+    EXPECT_TRUE(Find("house.enter"));
+    EXPECT_TRUE(Find("battle.lost")) << "the game-over toast";
+    EXPECT_FALSE(Find("battle.win"));
+    EXPECT_FALSE(Find("battle.saved"));
+}
+
+TEST_F(DayLawnRunTest, WhenTheMowersClearTheScheduleTheWinIsCollectedAndTheGameMovesOn) {
+    ASSERT_EQ(Run("levels/day/FrontYard1.json", 8400, "mowers_win_and_collect.txt"), 0);
+    ASSERT_TRUE(Find("battle.win"));
+    EXPECT_TRUE(Find("battle.win_clicked"));
+    EXPECT_TRUE(Find("battle.leave", "scene=Adventure"));
+    EXPECT_FALSE(Find("battle.defeat"));
+    EXPECT_FALSE(Find("house.enter"));
+}
+
 }  // namespace
 }  // namespace vorn::test
