@@ -16,6 +16,7 @@
 #include "engine/anim/ClipCompiler.h"
 #include "engine/anim/ClipModule.h"
 #include "engine/anim/MovieClip.h"
+#include "bench/support/RatioReporter.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
@@ -164,33 +165,9 @@ void BM_ClipsAdvance(benchmark::State& state) {
 }
 BENCHMARK(BM_ClipsAdvance)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            std::string name = run.benchmark_name();
-            if (name == "BM_ClipsFrame") m_Clips = run.GetAdjustedRealTime();
-            if (name == "BM_BareQuads") m_Bare = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (m_Clips > 0 && m_Bare > 0)
-            std::printf("clips frame / bare SDL_RenderGeometry: %.2f\n", m_Clips / m_Bare);
-    }
-
-private:
-    double m_Clips = 0, m_Bare = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    vorn::bench::RatioReporter reporter("BM_ClipsFrame", "BM_BareQuads", "clips frame / bare SDL_RenderGeometry");
+    return vorn::bench::RunWithRatio(argc, argv, reporter);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
@@ -130,35 +131,10 @@ void BM_SpritePassWithoutPixels(benchmark::State& state) {
 }
 BENCHMARK(BM_SpritePassWithoutPixels)->Unit(benchmark::kMicrosecond);
 
-// Prints the ratio of the first two after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            std::string name = run.benchmark_name();
-            if (name.starts_with("BM_SpritePass") && !name.starts_with("BM_SpritePassWithout"))
-                m_Pass = run.GetAdjustedRealTime();
-            if (name.starts_with("BM_BareRenderGeometry")) m_Bare = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (m_Pass > 0 && m_Bare > 0)
-            std::printf("sprite pass / bare SDL_RenderGeometry: %.2f\n", m_Pass / m_Bare);
-    }
-
-private:
-    double m_Pass = 0, m_Bare = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    vorn::bench::RatioReporter reporter("BM_SpritePass", "BM_BareRenderGeometry",
+                                        "sprite pass / bare SDL_RenderGeometry");
+    return vorn::bench::RunWithRatio(argc, argv, reporter);
 }
