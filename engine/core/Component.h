@@ -37,6 +37,9 @@ public:
 
     virtual void VisitFields(FieldVisitor&) {}
 
+    // Once, when the component joins a live scene: before Awake, for inactive objects too, never
+    // for templates. Registries of current instances are filled here.
+    virtual void OnCreated() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -34,7 +35,7 @@ public:
 };
 
 struct InstantiateOptions {
-    std::optional<Vec3> position;  // world position; the original's when empty
+    std::optional<Vec3> position;   // world position; the original's when empty
     std::optional<float> rotation;  // world z rotation; the original's when empty
     Transform* parent = nullptr;    // without a position, the original's local layout is kept
     bool active = true;             // false: the copy waits inactive until the caller activates it
@@ -148,6 +149,9 @@ public:
     bool HasTimer(const Component& owner, std::string_view methodName) const;
     void CancelTimer(TimerId id);
 
+    // Current instances of scene singletons, widgets and views (see InstanceRegistry).
+    InstanceRegistry& Instances() { return m_Instances; }
+
     Random& GameRandom() { return m_GameRandom; }
     Random& CosmeticRandom() { return m_CosmeticRandom; }
 
@@ -177,6 +181,7 @@ private:
     void DestroyNow(Object& object);
     void CallDestroyCallbacks(Object& object);
     void UnregisterTree(Object& object);
+    void NotifyCreated(Object& root);
     void UnloadNow(Scene& scene);
     const SceneBuilder* FindBuilder(const std::string& name) const;
     void CompactComponents();
@@ -214,6 +219,7 @@ private:
 
     std::vector<std::vector<Ref<Object>>> m_BuildStack;
 
+    InstanceRegistry m_Instances;
     Random m_GameRandom;
     Random m_CosmeticRandom{0x5eed};
     Runtime* m_Previous = nullptr;

@@ -1,36 +1,36 @@
 #include "game/battle/GameController.h"
 
-#include "game/progression/PlayerManager.h"
-#include "game/screens/hud/WinToast.h"
+#include "game/actors/zombies/Zombie.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleViews.h"
+#include "game/rules/SceneSingleton.h"
+#include "game/rules/levels/LevelInUse.h"
+#include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {
 
-namespace {
-StaticSlot<std::shared_ptr<LevelAsset>> s_UsingLevel;
-}
-
 LevelAsset* GameController::UsingLevel() {
-    return s_UsingLevel->get();
+    return LevelInUse::Get();
 }
 
 void GameController::SetUsingLevel(LevelAsset* level) {
-    // Not owned: an empty owner with the asset's address.
-    s_UsingLevel = std::shared_ptr<LevelAsset>(std::shared_ptr<LevelAsset>(), level);
+    LevelInUse::Set(level);
 }
 
 void GameController::SetUsingLevel(std::shared_ptr<LevelAsset> level) {
-    s_UsingLevel = std::move(level);
+    LevelInUse::Set(std::move(level));
 }
 
 void GameController::CheckLevelFinish() {
     // Zombies removed while a battle is left or restarted must never declare a win.
     if (Runtime* runtime = Runtime::TryCurrent(); runtime && runtime->IsTearingDown()) return;
-    if (!UsingLevel() || !WinToast::Current()) return;
+    WinView* view = SceneSingleton<WinView>::Get();
+    if (!UsingLevel() || !view) return;
     GameController* controller = Current();
     if (!controller || controller->m_LevelFinished || controller->m_LevelFailed ||
         !controller->LevelFinished())
         return;
-    WinToast::SetIsEnabled(true);
+    view->ShowWin();
     controller->m_LevelFinished = true;
     Log::Event("battle.win", UsingLevel()->name);
 }
@@ -45,37 +45,57 @@ bool GameController::DeclareDefeat() {
     return true;
 }
 
+void GameController::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<ZombieWatcher>::Register(*this);
+}
+
+void GameController::Awake() {
+    Super::Awake();
+    BattleContext::Of(Owner());
+}
+
+void GameController::OnZombieKilled(Zombie& zombie) {
+    if (Player* player = PlayerManager::CurrentPlayer())
+        player->exp += zombie.strength * zombie.expDropScale();
+}
+
 void GameController::Start() {
     SetAward();
 }
 
 void GameController::SetAward() {
     const LevelAsset* level = UsingLevel();
-    WinToast* toast = WinToast::Current();
+    WinView* view = SceneSingleton<WinView>::Get();
     const Player* player = PlayerManager::CurrentPlayer();
-    if (!level || !toast) return;
+    if (!level || !view) return;
     if (!player) {
         Log::Warn("no profile in use: the win toast shows no award");
         return;
     }
+    LevelAward award;
     const std::string& type = level->type;
     if (type == LevelType::kAdventure) {
         if (level->id < player->adventureLevel) return;
-        if (Object* plant = level->winPlant.Get())
-            toast->SetAwardPlant(plant);
-        else if (!level->awardSprite.Empty())
-            toast->SetAwardSprite(level->awardSprite);
-        else
-            toast->awardType = WinToast::kGoldCoins;
+        if (Object* plant = level->winPlant.Get()) {
+            award.plant = plant;
+        } else if (!level->awardSprite.Empty()) {
+            award.showSprite = true;
+            award.sprite = level->awardSprite;
+        } else {
+            award.coins = LevelAward::kGoldCoins;
+        }
     } else if (type == LevelType::kMinigame) {
-        if (!player->MinigameCompleted(level->id)) toast->awardType = WinToast::kGoldCoins;
+        if (!player->MinigameCompleted(level->id)) award.coins = LevelAward::kGoldCoins;
     } else if (type == LevelType::kChallenge) {
         if (level->id < player->GetChallengeLevel(level->group)) return;
-        toast->SetAwardSprite(level->awardSprite);
-        toast->awardType = WinToast::kGoldCoins;
+        award.showSprite = true;
+        award.sprite = level->awardSprite;
+        award.coins = LevelAward::kGoldCoins;
     } else if (type == LevelType::kSurvival) {
-        if (player->GetSurvivalLevel(level->id) < level->sceneLevel) toast->awardType = WinToast::kGoldCoins;
+        if (player->GetSurvivalLevel(level->id) < level->sceneLevel) award.coins = LevelAward::kGoldCoins;
     }
+    view->SetAward(award);
 }
 
 void GameController::SavePlayer() {

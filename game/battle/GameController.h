@@ -4,12 +4,13 @@
 // lawn battle and the runner minigame implement it.
 #include <memory>
 
-#include "game/battle/BaseSystem.h"
-#include "game/battle/LevelAsset.h"
+#include "game/actors/zombies/ZombieWatcher.h"
+#include "game/rules/BaseSystem.h"
+#include "game/rules/levels/LevelAsset.h"
 
 namespace vorn::game {
 
-class GameController : public BaseSystem<GameController> {
+class GameController : public BaseSystem<GameController>, public ZombieWatcher {
     VORN_COMPONENT(GameController, BaseSystem<GameController>)
 public:
     // The level in use; it outlives scenes. Menus write it just before loading its scene.
@@ -26,7 +27,16 @@ public:
 
     int speedScale = 1;  // the speed the speed button chose: 1 or 2
 
+    void OnCreated() override;
+    // Makes the battle's context first, so the sun counter and the rest exist for the course.
+    void Awake() override;
     void Start() override;
+
+    // Zombies report here: the experience of a kill goes to the profile, and every zombie gone
+    // asks whether the level is finished.
+    void OnZombieKilled(Zombie& zombie) override;
+    void OnZombieGone() override { CheckLevelFinish(); }
+    bool BattleRunning() const override { return false; }
 
     virtual bool LevelFinished() = 0;
     // Leaves for the award scene or the mode's menu scene.

@@ -5,21 +5,21 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Camera.h"
+#include "game/actors/effects/AudioController.h"
+#include "game/battle/BattleViews.h"
+#include "game/battle/LawnMower.h"
 #include "game/battle/MoveCamera.h"
+#include "game/battle/Sun.h"
+#include "game/battle/SunSpawner.h"
 #include "game/battle/ZombiePreviewer.h"
 #include "game/battle/ZombieSpawner.h"
-#include "game/fx/AudioController.h"
-#include "game/lawn/LawnMower.h"
-#include "game/plants/Sun.h"
-#include "game/plants/SunSpawner.h"
-#include "game/progression/PlayerManager.h"
-#include "game/screens/hud/HUD.h"
-#include "game/screens/hud/StartToast.h"
-#include "game/seeds/ConveyorBelt.h"
-#include "game/seeds/PacketSelectRect.h"
-#include "game/seeds/SeedBank.h"
-#include "game/seeds/SeedChooser.h"
-#include "game/seeds/SeedPacket.h"
+#include "game/battle/seeds/ConveyorBelt.h"
+#include "game/battle/seeds/PacketSelectRect.h"
+#include "game/battle/seeds/SeedBank.h"
+#include "game/battle/seeds/SeedChooser.h"
+#include "game/battle/seeds/SeedPacket.h"
+#include "game/rules/SceneSingleton.h"
+#include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {
 
@@ -33,7 +33,11 @@ GeneralLevelAsset* GeneralGameController::UsingLevel() {
 
 bool GeneralGameController::IsBattling() {
     GeneralGameController* controller = Current();
-    return controller && controller->IsActiveAndEnabled() && controller->m_BattleBegun;
+    return controller && controller->BattleRunning();
+}
+
+bool GeneralGameController::BattleRunning() const {
+    return IsActiveAndEnabled() && m_BattleBegun;
 }
 
 void GeneralGameController::VisitFields(FieldVisitor& v) {
@@ -51,7 +55,7 @@ void GeneralGameController::Awake() {
         SetEnabled(false);
         return;
     }
-    if (HUD* hud = HUD::Current()) hud->OnEnterLevel();
+    if (CourseView* hud = SceneSingleton<CourseView>::Get()) hud->OnEnterLevel();
     LoadLevel();
     DisablePlants();
 }
@@ -128,7 +132,7 @@ void GeneralGameController::MoveCameraToRight() {
 void GeneralGameController::Action_PreviewZombies() {
     if (m_State != BattleState::Previewing) return;
     Step(BattleState::Choosing, "battle.choose");
-    if (HUD* hud = HUD::Current()) hud->OnPrepare();
+    if (CourseView* hud = SceneSingleton<CourseView>::Get()) hud->OnPrepare();
     const GeneralLevelAsset* level = UsingLevel();
     if (level && !level->showSeedBank)
         Invoke("MoveGameraToLeft", kAutoChooseTime);
@@ -142,7 +146,7 @@ void GeneralGameController::MoveGameraToLeft() {
     Step(BattleState::Closing, "battle.pan_left");
     if (MoveCamera* camera = MoveCamera::Current()) camera->MoveToDefault();
     SeedPacket::SetOnSomeoneClick(nullptr);
-    if (HUD* hud = HUD::Current()) hud->AfterPrepare();
+    if (CourseView* hud = SceneSingleton<CourseView>::Get()) hud->AfterPrepare();
     Invoke("Action_ShowGetSet", kGetSetDelay);
 }
 
@@ -150,13 +154,12 @@ void GeneralGameController::Action_ShowGetSet() {
     if (m_State != BattleState::Closing) return;
     Step(BattleState::GetSet, "battle.get_set");
     if (AudioController* audio = AudioController::Current()) audio->Pause();
-    StartToast* toast = StartToast::Current();
+    GetSetView* toast = SceneSingleton<GetSetView>::Get();
     if (toast) {
         Ref<GeneralGameController> self(this);
-        toast->onShow = [self] {
+        toast->ShowGetSet([self] {
             if (self) self->Action_StartFire();
-        };
-        StartToast::SetIsEnabled(true);
+        });
     }
     for (const Ref<Object>& zombie : m_PreviewingZombies)
         if (Object* o = zombie.Get()) Destroy(o);
@@ -169,7 +172,7 @@ void GeneralGameController::Action_ShowGetSet() {
 void GeneralGameController::Action_StartFire() {
     if (m_State != BattleState::GetSet) return;
     m_State = BattleState::Battling;
-    if (HUD* hud = HUD::Current()) hud->OnStart();
+    if (CourseView* hud = SceneSingleton<CourseView>::Get()) hud->OnStart();
     if (AudioController* audio = AudioController::Current()) audio->PlayBGM();
     InstallClickHandler(&GeneralGameController::Action_SwitchSeedPacketSelection);
     m_BattleBegun = true;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClipRef.h"
-#include "game/battle/BattleState.h"
 #include "game/battle/GameController.h"
-#include "game/battle/GeneralLevelAsset.h"
-#include "game/battle/SubGameController.h"
+#include "game/rules/levels/BattleState.h"
+#include "game/rules/levels/GeneralLevelAsset.h"
+#include "game/rules/levels/SubGameController.h"
 
 namespace vorn::game {
 
@@ -30,6 +30,7 @@ public:
     static GeneralLevelAsset* UsingLevel();
     // The controller is enabled and the start toast has finished.
     static bool IsBattling();
+    bool BattleRunning() const override;
 
     std::vector<Vec2> previewZombiePositions;  // standing places on the street
     AudioClipRef packetMoveSound;

@@ -2,7 +2,7 @@
 // and its battle scene is the one run.
 #include "engine/scene/HeadlessRun.h"
 #include "game/battle/GameController.h"
-#include "game/progression/PlayerManager.h"
+#include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {
 

@@ -7,10 +7,10 @@
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
 #include "engine/scene/SceneFiles.h"
-#include "game/battle/GeneralLevelAsset.h"
-#include "game/battle/ZombieList.h"
+#include "game/actors/zombies/Zombie.h"
+#include "game/actors/zombies/ZombieList.h"
 #include "game/lawn/GridSystem.h"
-#include "game/zombies/Zombie.h"
+#include "game/rules/levels/GeneralLevelAsset.h"
 
 namespace vorn::game {
 

@@ -4,7 +4,7 @@
 // so that screens narrower or wider than 16:9 keep the house edge in view.
 #include <functional>
 
-#include "game/battle/BaseSystem.h"
+#include "game/rules/BaseSystem.h"
 
 namespace vorn::game {
 

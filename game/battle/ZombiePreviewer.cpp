@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/MovieClip.h"
-#include "game/combat/Equipment.h"
-#include "game/zombies/Zombie.h"
+#include "game/actors/creatures/Equipment.h"
+#include "game/actors/zombies/Zombie.h"
 
 namespace vorn::game {
 

@@ -4,10 +4,11 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Camera.h"
+#include "game/actors/zombies/Zombie.h"
+#include "game/battle/BattleViews.h"
 #include "game/battle/GeneralGameController.h"
 #include "game/lawn/GridSystem.h"
-#include "game/screens/hud/FlagMeter.h"
-#include "game/zombies/Zombie.h"
+#include "game/rules/SceneSingleton.h"
 
 namespace vorn::game {
 
@@ -92,7 +93,7 @@ void ZombieSpawner::SetSpawnCommand(const std::vector<ZombieSpawnCommand>& spawn
     hugeWaveCount = static_cast<int>(m_HugeWaveTimes.size());
     m_FirstZombieSpawnTime = spawnCommands.front().spawnTime;
     duration = spawnCommands.back().spawnTime;
-    if (FlagMeter* meter = FlagMeter::Current()) meter->SetFlags(m_HugeWaveTimes);
+    if (WaveView* meter = SceneSingleton<WaveView>::Get()) meter->SetFlags(m_HugeWaveTimes);
 }
 
 void ZombieSpawner::Delay() {
@@ -159,7 +160,7 @@ void ZombieSpawner::SpawnZombie(const ZombieSpawnCommand& command) {
     if (zombie && m_OnSpawn) m_OnSpawn(*zombie);
     if (!command.isHugeWave) return;
     // The wave is announced even when its zombie could not be created: the schedule goes on.
-    if (FlagMeter::IsEnabled()) FlagMeter::Current()->RiseFlag();
+    if (WaveView* meter = SceneSingleton<WaveView>::Get(); meter && meter->WaveViewShown()) meter->RiseFlag();
     if (m_OnHugeWave) m_OnHugeWave();
     ++currentHugeWave;
 }

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/audio/AudioClipRef.h"
-#include "game/battle/BaseSystem.h"
-#include "game/battle/ZombieSpawnCommand.h"
-#include "game/zombies/ZombieSpawnRow.h"
+#include "game/rules/BaseSystem.h"
+#include "game/rules/ZombieSpawnRow.h"
+#include "game/rules/levels/ZombieSpawnCommand.h"
 
 namespace vorn::game {
 

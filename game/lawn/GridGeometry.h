@@ -5,7 +5,7 @@
 //
 // World units, x to the right, y up; column 0 is the left one, row 0 the top one.
 #include "engine/core/Math.h"
-#include "game/lawn/Vec2i.h"
+#include "game/rules/Vec2i.h"
 
 namespace vorn::game {
 

@@ -6,10 +6,9 @@
 #include "engine/core/Core.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/Creature.h"
-#include "game/combat/Equipment.h"
-#include "game/fx/Fx.h"
+#include "game/lawn/Fx.h"
 #include "game/lawn/GridSystem.h"
+#include "game/lawn/VornObject.h"
 
 namespace vorn::game {
 
@@ -87,29 +86,6 @@ void GridSystem::SortByObject(VornObject& object, SortingKind kind) {
         clip->Refresh();
     }
     SortSpriteRenderers(object, layer, order);
-}
-
-void GridSystem::SortPlantLayer(Creature& creature) {
-    Sort(creature, SortingKind::Plant);
-    SortEquipment(creature);
-}
-
-void GridSystem::SortZombieLayer(Creature& creature) {
-    Sort(creature, SortingKind::Zombie);
-    SortEquipment(creature);
-}
-
-void GridSystem::SortEquipment(Creature& creature) {
-    MovieClip* wearerClip = creature.movieClip();
-    if (!wearerClip) return;
-    for (const Ref<Equipment>& e : creature.equipments) {
-        Equipment* equipment = e.Get();
-        MovieClip* clip = equipment ? equipment->movieClip() : nullptr;
-        if (!clip) continue;
-        clip->SetSortingLayerName(wearerClip->SortingLayerName());
-        clip->SetLayerValue(wearerClip->LayerValue());
-        clip->Refresh();
-    }
 }
 
 void GridSystem::SortProjectileLayer(VornObject& object) {

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/BaseSystem.h"
 #include "game/lawn/GridGeometry.h"
-#include "game/lawn/GridType.h"
 #include "game/lawn/VornGrid.h"
+#include "game/rules/BaseSystem.h"
+#include "game/rules/GridType.h"
 
 namespace vorn::game {
 
-class Creature;
 class Fx;
 class VornObject;
 
@@ -63,14 +62,9 @@ public:
     void SortByObject(VornObject& object, SortingKind kind);
     void SortPlantLayer(VornObject& object) { Sort(object, SortingKind::Plant); }
     void SortZombieLayer(VornObject& object) { Sort(object, SortingKind::Zombie); }
-    // The creature versions also bring its equipment along.
-    void SortPlantLayer(Creature& creature);
-    void SortZombieLayer(Creature& creature);
     // A particle renderer on a projectile draws on the row's Fx layer.
     void SortProjectileLayer(VornObject& object);
     void SortFxLayer(Fx& effect);
-    // Worn items with a clip of their own take their wearer's clip layer and value.
-    void SortEquipment(Creature& creature);
     void SortSpriteRenderers(VornObject& object, const std::string& layer, int order);
 
 private:

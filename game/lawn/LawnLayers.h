@@ -2,7 +2,7 @@
 // The collision layers of lawn objects (the matrix is content/project/physics_layers.json; the
 // table and its reasons are in docs/collision-layers.md). A creature's layer follows its camp,
 // so a hypnotised zombie meets what plants meet.
-#include "game/combat/Camp.h"
+#include "game/rules/damage/Camp.h"
 
 namespace vorn::game {
 

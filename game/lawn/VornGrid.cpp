@@ -1,7 +1,6 @@
 #include "game/lawn/VornGrid.h"
 
 #include "game/lawn/GridSystem.h"
-#include "game/plants/Plant.h"
 
 namespace vorn::game {
 
@@ -28,23 +27,14 @@ bool VornGrid::isEmpty() const {
     return plantCount() == 0 && !obstacle.IsAlive();
 }
 
-std::vector<Plant*> VornGrid::plants() const {
-    std::vector<Plant*> live;
-    for (const Ref<Plant>* slot : {&normalPlant, &armorPlant, &palletPlant, &consumablePlant})
-        if (Plant* p = slot->Get()) live.push_back(p);
+std::vector<VornObject*> VornGrid::plants() const {
+    std::vector<VornObject*> live;
+    for (const Ref<VornObject>* slot : {&normalPlant, &armorPlant, &palletPlant, &consumablePlant})
+        if (VornObject* p = slot->Get()) live.push_back(p);
     return live;
 }
 
-void VornGrid::plants(std::span<Plant* const> newPlants) {
-    normalPlant = nullptr;
-    armorPlant = nullptr;
-    palletPlant = nullptr;
-    consumablePlant = nullptr;
-    for (Plant* p : newPlants)
-        if (p) Set(p->type, p);
-}
-
-Ref<Plant>* VornGrid::Slot(PlantType type) {
+Ref<VornObject>* VornGrid::Slot(PlantType type) {
     switch (type) {
         case PlantType::Normal:
             return &normalPlant;
@@ -58,13 +48,13 @@ Ref<Plant>* VornGrid::Slot(PlantType type) {
     return nullptr;
 }
 
-Plant* VornGrid::operator[](PlantType type) const {
-    Ref<Plant>* slot = const_cast<VornGrid*>(this)->Slot(type);
+VornObject* VornGrid::operator[](PlantType type) const {
+    Ref<VornObject>* slot = const_cast<VornGrid*>(this)->Slot(type);
     return slot ? slot->Get() : nullptr;
 }
 
-void VornGrid::Set(PlantType type, Plant* plant) {
-    if (Ref<Plant>* slot = Slot(type)) *slot = plant;
+void VornGrid::Set(PlantType type, VornObject* plant) {
+    if (Ref<VornObject>* slot = Slot(type)) *slot = plant;
 }
 
 }  // namespace vorn::game

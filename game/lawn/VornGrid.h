@@ -1,27 +1,26 @@
 #pragma once
 // One lawn cell: its index and terrain, the plant in each of its four slots, and an obstacle
 // (a tombstone, a crater). Slots refer to their occupants without owning them: a destroyed
-// occupant reads as none, and nothing clears a slot when its occupant dies.
-#include <span>
+// occupant reads as none, and nothing clears a slot when its occupant dies. The lawn knows its
+// occupants as lawn objects; the plants layer reads them as plants (PlantCell.h).
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/lawn/GridType.h"
-#include "game/lawn/Vec2i.h"
-#include "game/plants/PlantType.h"
+#include "game/lawn/VornObject.h"
+#include "game/rules/GridType.h"
+#include "game/rules/PlantType.h"
+#include "game/rules/Vec2i.h"
 
 namespace vorn::game {
-
-class Plant;
 
 struct VornGrid {
     Vec2i index;
     GridType type = GridType::Soil;
-    Ref<Plant> normalPlant;
-    Ref<Plant> armorPlant;
-    Ref<Plant> palletPlant;
-    Ref<Plant> consumablePlant;
+    Ref<VornObject> normalPlant;
+    Ref<VornObject> armorPlant;
+    Ref<VornObject> palletPlant;
+    Ref<VornObject> consumablePlant;
     Ref<Object> obstacle;
 
     void VisitFields(FieldVisitor& v);
@@ -33,16 +32,14 @@ struct VornGrid {
     // No live plant and no live obstacle.
     bool isEmpty() const;
     // The live occupants in slot order: normal, armour, pallet, consumable.
-    std::vector<Plant*> plants() const;
-    // Clears the four plant slots (not the obstacle), then stores each plant in its type's slot.
-    void plants(std::span<Plant* const> newPlants);
+    std::vector<VornObject*> plants() const;
 
     // The slot of a type; any other value reads none and ignores writes.
-    Plant* operator[](PlantType type) const;
-    void Set(PlantType type, Plant* plant);
+    VornObject* operator[](PlantType type) const;
+    void Set(PlantType type, VornObject* plant);
 
 private:
-    Ref<Plant>* Slot(PlantType type);
+    Ref<VornObject>* Slot(PlantType type);
 };
 
 }  // namespace vorn::game

@@ -5,7 +5,7 @@
 // `blockingBoard`. Sounds under a dialog keep playing while the game's audio is paused, and its
 // animations start over each time it is shown.
 #include "engine/core/Core.h"
-#include "game/screens/BaseWidget.h"
+#include "game/rules/BaseWidget.h"
 #include "game/screens/DialogBlocking.h"
 
 namespace vorn::game {

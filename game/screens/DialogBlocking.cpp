@@ -1,12 +1,19 @@
 #include "game/screens/DialogBlocking.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/rules/RuntimeModule.h"
 #include "game/screens/hud/HUD.h"
 
 namespace vorn::game {
 
 namespace {
-StaticSlot<unsigned> s_ShowingCount(0u);
+// Kept by the runtime: it outlives scenes, and a new runtime starts afresh.
+struct DialogCounts : EngineModule {
+    unsigned showingCount{0u};
+};
+unsigned& ShowingCountSlot() {
+    return RuntimeModule<DialogCounts>()->showingCount;
+}
 
 // The battle HUD blocks for dialogs of its own scene; a screen opened over the battle uses the
 // dialog's own board.
@@ -17,11 +24,11 @@ HUD* HudOfScene(const Component& dialog) {
 }  // namespace
 
 unsigned DialogBlocking::ShowingCount() {
-    return *s_ShowingCount;
+    return ShowingCountSlot();
 }
 
 void DialogBlocking::OnDialogShown(Component& dialog, Object* blockingBoard) {
-    ++*s_ShowingCount;
+    ++ShowingCountSlot();
     for (AudioSource* source : dialog.Owner().GetComponentsInChildren<AudioSource>(true))
         source->SetPlaysWhilePaused(true);
     if (HUD* hud = HudOfScene(dialog))
@@ -31,10 +38,10 @@ void DialogBlocking::OnDialogShown(Component& dialog, Object* blockingBoard) {
 }
 
 void DialogBlocking::OnDialogHidden(Component& dialog, Object* blockingBoard) {
-    if (*s_ShowingCount > 0) --*s_ShowingCount;
+    if (ShowingCountSlot() > 0) --ShowingCountSlot();
     if (Runtime::Current().IsTearingDown()) return;  // the scene goes, and its boards with it
     if (HUD* hud = HudOfScene(dialog)) {
-        if (*s_ShowingCount == 0 && !hud->BlockHeldByResult()) hud->SetBlockClicks(false);
+        if (ShowingCountSlot() == 0 && !hud->BlockHeldByResult()) hud->SetBlockClicks(false);
     } else if (blockingBoard) {
         blockingBoard->SetActive(false);
     }

@@ -1,9 +1,17 @@
 #include "game/screens/SceneUtil.h"
 
+#include "game/rules/RuntimeModule.h"
+
 namespace vorn::game {
 
 namespace {
-StaticSlot<std::vector<SceneUtil::History>> s_HistoryList;
+// Kept by the runtime: it outlives scenes, and a new runtime starts afresh.
+struct SceneHistory : EngineModule {
+    std::vector<SceneUtil::History> historyList;
+};
+std::vector<SceneUtil::History>& HistoryListSlot() {
+    return RuntimeModule<SceneHistory>()->historyList;
+}
 
 void UnloadActiveScene(Runtime& runtime) {
     if (Scene* active = runtime.ActiveScene()) runtime.UnloadScene(*active);
@@ -17,7 +25,7 @@ void Restore(Runtime& runtime, const SceneUtil::History& entry) {
 }  // namespace
 
 const std::vector<SceneUtil::History>& SceneUtil::HistoryList() {
-    return *s_HistoryList;
+    return HistoryListSlot();
 }
 
 void SceneUtil::HideObjectsAndCreateHistory() {
@@ -34,7 +42,7 @@ void SceneUtil::HideObjectsAndCreateHistory() {
     // Recorded first, hidden after: a root's OnDisable may create or move objects.
     for (const Ref<Object>& object : entry.rootObjects)
         if (object) object->SetActive(false);
-    s_HistoryList->push_back(std::move(entry));
+    HistoryListSlot().push_back(std::move(entry));
 }
 
 void SceneUtil::OpenScene(const std::string& name) {
@@ -43,26 +51,26 @@ void SceneUtil::OpenScene(const std::string& name) {
 }
 
 void SceneUtil::Back() {
-    if (s_HistoryList->empty()) {
+    if (HistoryListSlot().empty()) {
         Log::Warn("SceneUtil::Back: no scene was opened on top of another");
         return;
     }
     Runtime& runtime = Runtime::Current();
     UnloadActiveScene(runtime);
-    History entry = std::move(s_HistoryList->back());
-    s_HistoryList->pop_back();
+    History entry = std::move(HistoryListSlot().back());
+    HistoryListSlot().pop_back();
     Restore(runtime, entry);
 }
 
 void SceneUtil::BackToRoot() {
-    if (s_HistoryList->empty()) {
+    if (HistoryListSlot().empty()) {
         Log::Warn("SceneUtil::BackToRoot: no scene was opened on top of another");
         return;
     }
     Runtime& runtime = Runtime::Current();
     UnloadActiveScene(runtime);
-    std::vector<History> history = std::move(*s_HistoryList);
-    s_HistoryList->clear();
+    std::vector<History> history = std::move(HistoryListSlot());
+    HistoryListSlot().clear();
     for (size_t i = 1; i < history.size(); ++i)
         if (Scene* scene = runtime.FindScene(history[i].sceneName); scene && scene != runtime.ActiveScene())
             runtime.UnloadScene(*scene);

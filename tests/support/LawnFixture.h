@@ -11,7 +11,7 @@
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/SceneFiles.h"
-#include "game/fx/FxProvider.h"
+#include "game/lawn/FxProvider.h"
 #include "game/lawn/GridSystem.h"
 #include "support/CoreFixture.h"
 

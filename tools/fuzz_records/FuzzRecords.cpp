@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/progression/RecordEncoding.h"
+#include "game/rules/profiles/RecordEncoding.h"
 
 using namespace vorn::game;
 

@@ -7,10 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Display.h"
-#include "game/fx/AudioController.h"
-#include "game/progression/PlayerManager.h"
+#include "game/actors/effects/AudioController.h"
+#include "game/rules/profiles/PlayerManager.h"
+#include "game/rules/profiles/Settings.h"
 #include "game/screens/SceneUtil.h"
-#include "game/screens/Settings.h"
 #include "game/screens/hud/BattleSpeed.h"
 
 namespace vorn::game {

@@ -9,6 +9,11 @@
 
 namespace vorn::game {
 
+void FlagMeter::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<WaveView>::Register(*this);
+}
+
 void FlagMeter::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v.Field("imageProgress", imageProgress);

@@ -6,12 +6,13 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/BaseWidget.h"
+#include "game/battle/BattleViews.h"
+#include "game/rules/BaseWidget.h"
 #include "game/screens/hud/HugeWaveFlag.h"
 
 namespace vorn::game {
 
-class FlagMeter : public BaseWidget<FlagMeter> {
+class FlagMeter : public BaseWidget<FlagMeter>, public WaveView {
     VORN_COMPONENT(FlagMeter, BaseWidget<FlagMeter>)
 public:
     Ref<Image> imageProgress;
@@ -19,13 +20,15 @@ public:
     Ref<Object> flag;  // a template: {"template": PATH}
 
     void VisitFields(FieldVisitor& v) override;
+    void OnCreated() override;
     void Update() override;
 
     // One flag per huge-wave time, in order, placed along the bar at time ÷ the schedule's
     // duration.
-    void SetFlags(const std::vector<float>& flagTimes);
+    void SetFlags(const std::vector<float>& flagTimes) override;
+    bool WaveViewShown() const override { return IsActiveAndEnabled(); }
     // Raises the next flag and announces the wave.
-    void RiseFlag();
+    void RiseFlag() override;
 
     // The share of the bar a time covers, 0 … 1. An empty schedule (duration 0) shows an
     // empty bar.

@@ -11,7 +11,12 @@ void GameOverToast::ShowDefeat() {
         hud->HideAll();
         hud->HoldBlockForResult();
     }
-    SetIsEnabled(true);
+    Owner().SetActive(true);
+}
+
+void GameOverToast::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<DefeatView>::Register(*this);
 }
 
 void GameOverToast::Awake() {

@@ -2,12 +2,12 @@
 
 #include "game/battle/GameController.h"
 #include "game/battle/GeneralGameController.h"
-#include "game/progression/PlayerManager.h"
+#include "game/battle/seeds/ConveyorBelt.h"
+#include "game/battle/seeds/SeedBank.h"
+#include "game/battle/seeds/SeedChooser.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "game/screens/hud/PauseDialog.h"
 #include "game/screens/hud/WinToast.h"
-#include "game/seeds/ConveyorBelt.h"
-#include "game/seeds/SeedBank.h"
-#include "game/seeds/SeedChooser.h"
 
 namespace vorn::game {
 
@@ -18,6 +18,11 @@ void HUD::VisitFields(FieldVisitor& v) {
     v.Field("textZombieLevel", textZombieLevel);
     v.Field("blockingBoard", blockingBoard);
     v.Field("pauseDialog", pauseDialog);
+}
+
+void HUD::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<CourseView>::Register(*this);
 }
 
 void HUD::Awake() {

@@ -6,11 +6,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Text.h"
-#include "game/screens/BaseWidget.h"
+#include "game/battle/BattleViews.h"
+#include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 
-class HUD : public BaseWidget<HUD> {
+class HUD : public BaseWidget<HUD>, public CourseView {
     VORN_COMPONENT(HUD, BaseWidget<HUD>)
 public:
     Ref<Text> textLevelName;
@@ -20,15 +21,16 @@ public:
     Ref<Object> pauseDialog;
 
     void VisitFields(FieldVisitor& v) override;
+    void OnCreated() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     // The titles of the level in use and the profile's house.
-    void OnEnterLevel();
-    void OnPrepare() { Raise("OnPrepare"); }
-    void AfterPrepare() { Raise("AfterPrepare"); }
-    void OnStart() { Raise("OnStart"); }
+    void OnEnterLevel() override;
+    void OnPrepare() override { Raise("OnPrepare"); }
+    void AfterPrepare() override { Raise("AfterPrepare"); }
+    void OnStart() override { Raise("OnStart"); }
 
     // Whether the lawn is blocked from taking clicks.
     bool BlockClicks() const;

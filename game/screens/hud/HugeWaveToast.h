@@ -1,7 +1,7 @@
 #pragma once
 // The banner that announces a huge wave. Its animation ends with "Trigger_AfterShow", which
 // hides it; the next huge wave plays the animation from its start.
-#include "game/screens/BaseWidget.h"
+#include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 

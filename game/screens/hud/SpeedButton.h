@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/PictureRef.h"
 #include "engine/ui/Image.h"
-#include "game/screens/BaseWidget.h"
+#include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 

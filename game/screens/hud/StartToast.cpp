@@ -2,6 +2,16 @@
 
 namespace vorn::game {
 
+void StartToast::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<GetSetView>::Register(*this);
+}
+
+void StartToast::ShowGetSet(std::function<void()> onShown) {
+    onShow = std::move(onShown);
+    Owner().SetActive(true);
+}
+
 void StartToast::Trigger_AfterShow() {
     Owner().SetActive(false);
     // A copy: the callback may set another one.

@@ -4,14 +4,19 @@
 // HUD issue gives it its look and animation.
 #include <functional>
 
-#include "game/screens/BaseWidget.h"
+#include "game/battle/BattleViews.h"
+#include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 
-class StartToast : public BaseWidget<StartToast> {
+class StartToast : public BaseWidget<StartToast>, public GetSetView {
     VORN_COMPONENT(StartToast, BaseWidget<StartToast>)
 public:
     std::function<void()> onShow;
+
+    void OnCreated() override;
+    // Shows the toast; onShown runs when its animation has been seen.
+    void ShowGetSet(std::function<void()> onShown) override;
 
     void Trigger_AfterShow();
 };

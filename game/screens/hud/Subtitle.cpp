@@ -1,10 +1,18 @@
 #include "game/screens/hud/Subtitle.h"
 
+#include "game/rules/RuntimeModule.h"
+
 namespace vorn::game {
 
 namespace {
-StaticSlot<std::set<std::string>> s_ShownMap;
+// Kept by the runtime: it outlives scenes, and a new runtime starts afresh.
+struct SubtitleMemory : EngineModule {
+    std::set<std::string> shownMap;
+};
+std::set<std::string>& ShownMapSlot() {
+    return RuntimeModule<SubtitleMemory>()->shownMap;
 }
+}  // namespace
 
 void Subtitle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
@@ -17,15 +25,15 @@ void Subtitle::Awake() {
 }
 
 const std::set<std::string>& Subtitle::ShownMap() {
-    return *s_ShownMap;
+    return ShownMapSlot();
 }
 
 void Subtitle::Show(const std::string& message, bool showOnce, float time) {
-    if (s_ShownMap->contains(message)) return;
+    if (ShownMapSlot().contains(message)) return;
     Subtitle* subtitle = Current();
     if (!subtitle) return;  // a scene without a subtitle line; the message may come again later
     subtitle->Display(message, time);
-    if (showOnce) s_ShownMap->insert(message);
+    if (showOnce) ShownMapSlot().insert(message);
 }
 
 void Subtitle::Display(const std::string& message, float time) {

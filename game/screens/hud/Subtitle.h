@@ -8,7 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/screens/BaseWidget.h"
+#include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 

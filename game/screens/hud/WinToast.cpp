@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/effects/AudioController.h"
+#include "game/actors/plants/Plant.h"
 #include "game/battle/GameController.h"
-#include "game/fx/AudioController.h"
-#include "game/plants/Plant.h"
 #include "game/screens/hud/HUD.h"
 
 namespace vorn::game {
@@ -17,6 +17,17 @@ void WinToast::VisitFields(FieldVisitor& v) {
     v.Field("textPlantPrice", textPlantPrice);
     v.Field("imageIco", imageIco);
     v.Field("awardType", awardType);
+}
+
+void WinToast::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<WinView>::Register(*this);
+}
+
+void WinToast::SetAward(const LevelAward& award) {
+    if (Object* plant = award.plant.Get()) SetAwardPlant(plant);
+    if (award.showSprite) SetAwardSprite(award.sprite);
+    if (award.coins) awardType = *award.coins;
 }
 
 void WinToast::Awake() {

@@ -9,11 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/BaseWidget.h"
+#include "game/battle/BattleViews.h"
+#include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 
-class WinToast : public BaseWidget<WinToast> {
+class WinToast : public BaseWidget<WinToast>, public WinView {
     VORN_COMPONENT(WinToast, BaseWidget<WinToast>)
 public:
     enum AwardType { kSilverCoins = 0, kGoldCoins = 1, kDiamonds = 2 };
@@ -34,7 +35,11 @@ public:
     const PictureRef& awardSprite() const { return m_AwardSprite; }
     void SetAwardSprite(const PictureRef& sprite);
 
+    void SetAward(const LevelAward& award) override;
+    void ShowWin() override { Owner().SetActive(true); }
+
     void VisitFields(FieldVisitor& v) override;
+    void OnCreated() override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;

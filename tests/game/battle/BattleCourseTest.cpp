@@ -101,8 +101,8 @@ TEST_F(BattleCourseTest, ClickTakesAPacketOutOfTheBankAndTheGapCloses) {
 
 TEST_F(BattleCourseTest, ABattleSceneWithoutALevelInUseDoesNotRun) {
     BuildScene();
-    StaticSlots::ResetAll();  // nothing in use from here on, as when a scene is opened directly
-    ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/game/battle/fixtures"});
+    GameController::SetUsingLevel(
+        nullptr);  // nothing in use from here on, as when a scene is opened directly
     Object* second = Object::Create("Second Controller");
     auto* orphan = second->AddComponent<GeneralGameController>();
     Seconds(3);

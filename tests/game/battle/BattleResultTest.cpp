@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "game/battle/BattleSceneFixture.h"
-#include "game/plants/Sun.h"
-#include "game/progression/PlayerManager.h"
+#include "game/battle/Sun.h"
+#include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/actors/zombies/Zombie.h"
 #include "game/battle/BattleSceneFixture.h"
+#include "game/battle/ZombieWinArea.h"
 #include "game/lawn/GridSystem.h"
-#include "game/lawn/ZombieWinArea.h"
 #include "game/screens/hud/GameOverToast.h"
-#include "game/zombies/Zombie.h"
 
 namespace vorn::game {
 namespace {

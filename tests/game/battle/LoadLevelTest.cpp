@@ -2,9 +2,9 @@
 
 #include "engine/platform/StoredSettings.h"
 #include "game/battle/BattleSceneFixture.h"
-#include "game/lawn/LawnMower.h"
-#include "game/plants/SunSpawner.h"
-#include "game/seeds/ConveyorBelt.h"
+#include "game/battle/LawnMower.h"
+#include "game/battle/SunSpawner.h"
+#include "game/battle/seeds/ConveyorBelt.h"
 
 namespace vorn::game {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/battle/PesudoRandomGenerator.h"
+#include "game/rules/levels/PesudoRandomGenerator.h"
 
 namespace vorn::game {
 namespace {

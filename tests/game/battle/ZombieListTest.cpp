@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ContentCheck.h"
+#include "game/actors/zombies/ZombieList.h"
 #include "game/battle/BattleFixture.h"
-#include "game/battle/ZombieList.h"
 
 namespace vorn::game {
 namespace {

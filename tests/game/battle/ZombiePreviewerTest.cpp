@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/actors/zombies/Zombie.h"
 #include "game/battle/ZombiePreviewer.h"
-#include "game/zombies/Zombie.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::game {

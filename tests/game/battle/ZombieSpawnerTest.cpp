@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/zombies/Zombie.h"
 #include "game/battle/BattleSceneFixture.h"
 #include "game/lawn/GridSystem.h"
 #include "game/screens/hud/FlagMeter.h"
-#include "game/zombies/Zombie.h"
 
 namespace vorn::game {
 namespace {

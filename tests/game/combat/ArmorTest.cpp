@@ -7,10 +7,10 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/Armor.h"
-#include "game/combat/Creature.h"
-#include "game/combat/IDamageHolder.h"
-#include "game/fx/DropController.h"
+#include "game/actors/creatures/Armor.h"
+#include "game/actors/creatures/Creature.h"
+#include "game/actors/creatures/IDamageHolder.h"
+#include "game/actors/effects/DropController.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/combat/Aura.h"
-#include "game/combat/Creature.h"
-#include "game/lawn/bench/BenchZombie.h"
-#include "game/plants/Plant.h"
+#include "game/actors/creatures/Aura.h"
+#include "game/actors/creatures/Creature.h"
+#include "game/actors/plants/Plant.h"
+#include "game/bench/BenchZombie.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

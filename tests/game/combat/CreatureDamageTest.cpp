@@ -5,13 +5,13 @@
 
 #include "engine/anim/MovieClip.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/combat/Armor.h"
-#include "game/combat/Creature.h"
-#include "game/combat/IDamageHolder.h"
-#include "game/fx/Fx.h"
-#include "game/lawn/bench/BenchZombie.h"
-#include "game/plants/Plant.h"
-#include "game/progression/PlayerManager.h"
+#include "game/actors/creatures/Armor.h"
+#include "game/actors/creatures/Creature.h"
+#include "game/actors/creatures/IDamageHolder.h"
+#include "game/actors/plants/Plant.h"
+#include "game/bench/BenchZombie.h"
+#include "game/lawn/Fx.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

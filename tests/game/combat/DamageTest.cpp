@@ -1,5 +1,5 @@
-#include "game/combat/CreatureAttribute.h"
-#include "game/combat/Damage.h"
+#include "game/rules/damage/CreatureAttribute.h"
+#include "game/rules/damage/Damage.h"
 
 namespace vorn::game {
 namespace {

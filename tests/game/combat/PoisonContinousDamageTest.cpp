@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "game/combat/PoisonContinousDamage.h"
+#include "game/rules/damage/PoisonContinousDamage.h"
 
 namespace vorn::game {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/combat/VornObject.h"
+#include "game/lawn/VornObject.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/fx/BowlingSteering.h"
+#include "game/actors/plants/BowlingSteering.h"
 
 namespace vorn::test {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/fx/Bowling.h"
-#include "game/fx/BowlingSteering.h"
-#include "game/fx/ExplosiveBowling.h"
-#include "game/lawn/bench/BenchZombie.h"
-#include "game/plants/Plant.h"
+#include "game/actors/plants/Bowling.h"
+#include "game/actors/plants/BowlingSteering.h"
+#include "game/actors/plants/ExplosiveBowling.h"
+#include "game/actors/plants/Plant.h"
+#include "game/bench/BenchZombie.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -1,11 +1,11 @@
 // Components that read a creature: damage pictures, the health bar, the repeating spawner.
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/fx/DamageEffect.h"
-#include "game/fx/HealthBar.h"
-#include "game/fx/ProgressBar.h"
-#include "game/fx/RepeatingSpawner.h"
-#include "game/lawn/bench/BenchZombie.h"
+#include "game/actors/creatures/DamageEffect.h"
+#include "game/actors/creatures/HealthBar.h"
+#include "game/actors/creatures/RepeatingSpawner.h"
+#include "game/actors/effects/ProgressBar.h"
+#include "game/bench/BenchZombie.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

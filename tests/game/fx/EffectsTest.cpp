@@ -4,9 +4,9 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fx/DropController.h"
-#include "game/fx/Fx.h"
-#include "game/fx/MeshCloner.h"
+#include "game/actors/effects/DropController.h"
+#include "game/actors/effects/MeshCloner.h"
+#include "game/lawn/Fx.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -4,11 +4,11 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fx/ColumnCloner.h"
-#include "game/fx/CrossCloner.h"
-#include "game/fx/Fx.h"
-#include "game/fx/MushroomCloud.h"
-#include "game/plants/Plant.h"
+#include "game/actors/effects/ColumnCloner.h"
+#include "game/actors/effects/CrossCloner.h"
+#include "game/actors/plants/MushroomCloud.h"
+#include "game/actors/plants/Plant.h"
+#include "game/lawn/Fx.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -2,8 +2,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fx/Crater.h"
-#include "game/fx/ProjectileReturnController.h"
+#include "game/actors/effects/Crater.h"
+#include "game/actors/effects/ProjectileReturnController.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

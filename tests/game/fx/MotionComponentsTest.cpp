@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "FxContentFixture.h"
-#include "game/fx/MasterSpike.h"
-#include "game/fx/MoveController.h"
-#include "game/fx/ScaleAnimation.h"
-#include "game/fx/Spawner.h"
+#include "game/actors/effects/MasterSpike.h"
+#include "game/actors/effects/MoveController.h"
+#include "game/actors/effects/ScaleAnimation.h"
+#include "game/actors/effects/Spawner.h"
 
 namespace vorn::test {
 namespace {

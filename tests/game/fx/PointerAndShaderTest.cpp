@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Image.h"
-#include "game/fx/ClickController.h"
-#include "game/fx/ImageHueRotator.h"
+#include "game/actors/effects/ClickController.h"
+#include "game/actors/effects/ImageHueRotator.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::test {

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/fx/ProgressBar.h"
+#include "game/actors/effects/ProgressBar.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::test {

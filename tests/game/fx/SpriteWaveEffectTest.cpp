@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "game/fx/SpriteWaveEffect.h"
+#include "game/actors/effects/SpriteWaveEffect.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::test {

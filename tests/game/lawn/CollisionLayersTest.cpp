@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/combat/Creature.h"
+#include "game/actors/creatures/Creature.h"
 #include "game/lawn/LawnLayers.h"
 #include "support/LawnFixture.h"
 

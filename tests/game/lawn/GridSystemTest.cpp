@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/actors/plants/PlantCell.h"
 #include "game/lawn/GridSystem.h"
-#include "game/plants/Plant.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {
@@ -85,7 +85,8 @@ TEST_F(GridSystemTest, PlantsClaimTheirSlotAndADestroyedOneReadsAsNone) {
     EXPECT_EQ((*cell)[PlantType::Pallet], pad);
     EXPECT_EQ((*cell)[static_cast<PlantType>(7)], nullptr);
     EXPECT_EQ(cell->plantCount(), 2);
-    EXPECT_EQ(cell->plants(), (std::vector<Plant*>{pea, pad}));
+    EXPECT_EQ(PlantsIn(*cell), (std::vector<Plant*>{pea, pad}));
+    EXPECT_EQ(PlantIn(*cell, PlantType::Pallet), pad);
 
     Destroy(&pea->Owner());
     Destroy(&pad->Owner());
@@ -106,14 +107,14 @@ TEST_F(GridSystemTest, WritingThePlantsKeepsTheObstacle) {
     cell->obstacle = grave;
     cell->armorPlant = shell;
     std::vector<Plant*> both{pea, pad};
-    cell->plants(both);
+    SetPlants(*cell, both);
     EXPECT_EQ(cell->normalPlant, pea);
     EXPECT_EQ(cell->palletPlant, pad);
     EXPECT_EQ(cell->armorPlant, nullptr);
     EXPECT_EQ(cell->consumablePlant, nullptr);
     EXPECT_EQ(cell->obstacle, grave);
     EXPECT_FALSE(cell->isEmpty());
-    cell->plants({});
+    SetPlants(*cell, {});
     EXPECT_EQ(cell->plantCount(), 0);
     EXPECT_FALSE(cell->isEmpty()) << "the obstacle still fills it";
     Destroy(grave);

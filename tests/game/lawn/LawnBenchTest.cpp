@@ -9,11 +9,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/SceneFiles.h"
-#include "game/combat/Armor.h"
-#include "game/fx/DropController.h"
-#include "game/fx/Fx.h"
+#include "game/actors/creatures/Armor.h"
+#include "game/actors/effects/DropController.h"
+#include "game/bench/BenchZombie.h"
+#include "game/lawn/Fx.h"
 #include "game/lawn/GridSystem.h"
-#include "game/lawn/bench/BenchZombie.h"
 
 namespace vorn::test {
 namespace {

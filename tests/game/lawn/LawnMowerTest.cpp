@@ -2,11 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/actors/creatures/Creature.h"
+#include "game/battle/LawnMower.h"
 #include "game/battle/ZombieSpawner.h"
-#include "game/combat/Creature.h"
 #include "game/lawn/LawnLayers.h"
-#include "game/lawn/LawnMower.h"
-#include "game/progression/PlayerManager.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

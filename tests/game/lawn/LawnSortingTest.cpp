@@ -3,11 +3,11 @@
 #include "engine/anim/MovieClip.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/Equipment.h"
-#include "game/fx/Fx.h"
+#include "game/actors/creatures/Equipment.h"
+#include "game/actors/plants/Plant.h"
+#include "game/bench/BenchZombie.h"
+#include "game/lawn/Fx.h"
 #include "game/lawn/GridSystem.h"
-#include "game/lawn/bench/BenchZombie.h"
-#include "game/plants/Plant.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -2,12 +2,13 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/StoredSettings.h"
-#include "game/progression/FileUtil.h"
-#include "game/progression/PlayerManager.h"
-#include "game/progression/ProfileNames.h"
+#include "game/rules/profiles/FileUtil.h"
+#include "game/rules/profiles/PlayerManager.h"
+#include "game/rules/profiles/ProfileNames.h"
 #include "support/TempDataFolder.h"
 
 namespace vorn::game {
@@ -21,18 +22,23 @@ protected:
     void SetUp() override {
         TempDataFolder::SetUp();
         Log::SetQuiet(true);
+        runtime = std::make_unique<Runtime>();
     }
     void TearDown() override {
+        runtime.reset();
         Log::SetQuiet(false);
         TempDataFolder::TearDown();
     }
 
     // Everything in memory is forgotten, as when the program starts again.
     void Restart(bool dev = false) {
+        runtime.reset();
         StaticSlots::ResetAll();
+        runtime = std::make_unique<Runtime>();
         Application::SetDevRun(dev);
         PlayerManager::Init();
     }
+    std::unique_ptr<Runtime> runtime;
     static std::string RecordFile(const std::string& name) {
         return FileUtil::FullPath(PlayerManager::RecordPath(name));
     }

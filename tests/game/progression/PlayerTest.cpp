@@ -1,4 +1,4 @@
-#include "game/progression/Player.h"
+#include "game/rules/profiles/Player.h"
 
 namespace vorn::game {
 namespace {

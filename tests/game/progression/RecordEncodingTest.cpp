@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "game/progression/RecordEncoding.h"
 #include "game/progression/RecordFixtures.h"
+#include "game/rules/profiles/RecordEncoding.h"
 
 namespace vorn::game {
 namespace {

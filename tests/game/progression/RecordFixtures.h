@@ -1,6 +1,6 @@
 #pragma once
 // Fully filled records for round trips.
-#include "game/progression/Player.h"
+#include "game/rules/profiles/Player.h"
 
 namespace vorn::game::testing {
 

@@ -1,4 +1,4 @@
-#include "game/progression/TalentTree.h"
+#include "game/rules/profiles/TalentTree.h"
 
 namespace vorn::game {
 namespace {

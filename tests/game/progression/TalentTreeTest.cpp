@@ -1,6 +1,6 @@
 #include <map>
 
-#include "game/progression/TalentTree.h"
+#include "game/rules/profiles/TalentTree.h"
 
 namespace vorn::game {
 namespace {

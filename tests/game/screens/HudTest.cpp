@@ -127,7 +127,7 @@ TEST_F(HudTest, TheAlmanacOpenedFromTheMenuHidesTheBattleAndBackReturnsToItAsItW
 TEST_F(HudTest, TheGameOverToastFinishesWhileTimeStandsStillAndOpensTheDialog) {
     StartBattle();
     Object* start = Object::Create("Bar", &hud->GetTransform());
-    GameOverToast::ShowDefeat();
+    GameOverToast::Current()->ShowDefeat();
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_FALSE(start->ActiveSelf()) << "the HUD's children are hidden";
     EXPECT_TRUE(hud->BlockClicks());

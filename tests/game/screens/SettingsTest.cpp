@@ -2,7 +2,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderModule.h"
-#include "game/screens/Settings.h"
+#include "game/rules/profiles/Settings.h"
 #include "support/TempDataFolder.h"
 
 namespace vorn::game {

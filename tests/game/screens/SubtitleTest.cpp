@@ -53,7 +53,9 @@ TEST_F(SubtitleTest, AOnceOnlyMessageShowsOncePerRunAndOthersEveryTime) {
     EXPECT_TRUE(Shown()) << "a message without the once-only mark comes every time";
     EXPECT_FALSE(subtitle->GetComponent<Animator>()->GetBool(Subtitle::kDisappearing));
 
-    StaticSlots::ResetAll();  // the next run of the program
+    // The next run of the program remembers nothing.
+    TearDown();
+    SetUp();
     Subtitle::Show(refusal, true, 3);
     EXPECT_EQ(text->GetText(), refusal);
 }

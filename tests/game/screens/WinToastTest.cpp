@@ -1,5 +1,5 @@
 #include "engine/ui/Text.h"
-#include "game/plants/Plant.h"
+#include "game/actors/plants/Plant.h"
 #include "game/screens/hud/WinToast.h"
 #include "support/UiFixture.h"
 

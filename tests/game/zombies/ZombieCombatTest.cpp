@@ -3,14 +3,24 @@
 #include <set>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/combat/Armor.h"
-#include "game/fx/DropController.h"
-#include "game/progression/PlayerManager.h"
+#include "game/actors/creatures/Armor.h"
+#include "game/actors/effects/DropController.h"
+#include "game/actors/zombies/ZombieLimb.h"
+#include "game/battle/GameController.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "game/zombies/ZombieFixture.h"
-#include "game/zombies/ZombieLimb.h"
 
 namespace vorn::test {
 namespace {
+
+// A battle that never ends: the controller's part in a kill (the experience) without its course.
+class EndlessBattle : public game::GameController {
+    VORN_COMPONENT(EndlessBattle, game::GameController)
+public:
+    bool LevelFinished() override { return false; }
+    void FinishLevel() override {}
+};
+VORN_REGISTER_COMPONENT_PLAIN(EndlessBattle, "Test::EndlessBattle");
 
 using game::BasicZombie;
 using game::Damage;
@@ -196,6 +206,7 @@ TEST_F(ZombieCombatTest, DeathAddsExperienceOnceAndRaisesOnDeathOnce) {
     MakeLawn();
     auto player = std::make_shared<game::Player>();
     game::PlayerManager::SetCurrentPlayer(player);
+    Object::Create("Battle")->AddComponent<EndlessBattle>();
     BasicZombie* cone = Zombie(Base(6, 2), "ConeZombie");
     int deaths = 0;
     cone->onDeath += [&](game::Zombie& z) {

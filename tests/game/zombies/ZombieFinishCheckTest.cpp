@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/actors/zombies/BasicZombie.h"
 #include "game/battle/BattleSceneFixture.h"
-#include "game/zombies/BasicZombie.h"
 
 namespace vorn::game {
 namespace {

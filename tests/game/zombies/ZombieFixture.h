@@ -8,10 +8,10 @@
 #include "engine/anim/MovieClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "game/actors/plants/Plant.h"
+#include "game/actors/zombies/BasicZombie.h"
 #include "game/battle/GameController.h"
-#include "game/battle/GeneralLevelAsset.h"
-#include "game/plants/Plant.h"
-#include "game/zombies/BasicZombie.h"
+#include "game/rules/levels/GeneralLevelAsset.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {

@@ -9,9 +9,9 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/HeadlessRun.h"
 #include "engine/scene/SceneFiles.h"
+#include "game/actors/plants/Plant.h"
+#include "game/actors/zombies/BasicZombie.h"
 #include "game/lawn/GridSystem.h"
-#include "game/plants/Plant.h"
-#include "game/zombies/BasicZombie.h"
 
 namespace vorn::test {
 namespace {

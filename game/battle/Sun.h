@@ -1,0 +1,22 @@
+#pragma once
+// First slice of the sun pickup: the battle's sun counter. The sun issue adds the pickup itself
+// (falling, touching, flying to the counter).
+#include "engine/core/Core.h"
+
+namespace vorn::game {
+
+class Sun : public Component {
+    VORN_COMPONENT(Sun, Component)
+public:
+    static constexpr int kInitialValue = 100;
+
+    // The battle's counter (its BattleContext); never negative, 100 with no battle running.
+    static int Value();
+    static void SetValue(int value);
+
+    int price = 25;  // what the pickup adds when it arrives
+
+    void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace vorn::game

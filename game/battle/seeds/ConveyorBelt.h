@@ -1,0 +1,21 @@
+#pragma once
+// First slice of the conveyor belt: the three values the battle controller fills from the
+// level record. The conveyor-belt issue makes it supply packets.
+#include <vector>
+
+#include "engine/scene/AssetRefs.h"
+#include "game/rules/BaseWidget.h"
+
+namespace vorn::game {
+
+class ConveyorBelt : public BaseWidget<ConveyorBelt> {
+    VORN_COMPONENT(ConveyorBelt, BaseWidget<ConveyorBelt>)
+public:
+    float supplyInterval = 8;
+    std::vector<TemplateRef> templatePlants;
+    std::vector<TemplateRef> fixedPlants;  // given first, in order
+
+    void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace vorn::game

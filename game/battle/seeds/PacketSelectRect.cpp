@@ -1,0 +1,7 @@
+#include "game/battle/seeds/PacketSelectRect.h"
+
+namespace vorn::game {
+
+VORN_REGISTER_COMPONENT_PLAIN(PacketSelectRect, "PacketSelectRect");
+
+}  // namespace vorn::game

@@ -1,0 +1,15 @@
+#include "game/battle/seeds/SeedChooser.h"
+
+#include "game/battle/GeneralGameController.h"
+
+namespace vorn::game {
+
+void SeedChooser::OnClick_StartBattle() {
+    if (GeneralGameController* controller = GeneralGameController::Current()) controller->MoveGameraToLeft();
+}
+
+VORN_REGISTER_COMPONENT(SeedChooser, "SeedChooser", [](TypeBuilder<SeedChooser>& t) {
+    t.Method("OnClick_StartBattle", &SeedChooser::OnClick_StartBattle);
+});
+
+}  // namespace vorn::game

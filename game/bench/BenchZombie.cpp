@@ -1,0 +1,16 @@
+#include "game/bench/BenchZombie.h"
+
+#include "game/lawn/GridSystem.h"
+
+namespace vorn::game {
+
+VORN_REGISTER_COMPONENT_PLAIN(BenchZombie, "Game::BenchZombie");
+
+void BenchZombie::SortLayer() {
+    if (GridSystem* grid = GridSystem::Current()) {
+        grid->SortZombieLayer(*this);
+        SortEquipment();
+    }
+}
+
+}  // namespace vorn::game

@@ -1,0 +1,158 @@
+#pragma once
+// A profile's talent record: the nodes the player has pointed and the bonuses they add up to.
+// Level nodes ("<talent key>.<one character>") add one step of their talent each; special nodes
+// ("<special key>.S") switch on a rule that a component checks by key. Plants, packets, the
+// battle set-up, mowers, projectiles and the shovel read the bonuses.
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "game/rules/damage/Damage.h"
+#include "game/rules/damage/DamageMultiple.h"
+#include "game/rules/profiles/SerializableDictionary.h"
+
+namespace vorn::game {
+
+class TalentTree;
+
+// What one pointed level node adds: one or two bonuses, each by a fixed amount.
+struct TalentStep {
+    using Apply = void (*)(TalentTree& tree, float amount);
+    Apply apply = nullptr;
+    float amount = 0;
+    Apply secondApply = nullptr;
+    float secondAmount = 0;
+
+    void ApplyTo(TalentTree& tree) const;
+};
+
+class TalentTree {
+public:
+    static constexpr int Version = 1;
+    // Talent key -> step; the "_L" keys are separate entries.
+    static const std::map<std::string, TalentStep, std::less<>>& TalantMap();
+    static bool HaveKey(std::string_view talentKey);
+
+    // The special talents, in the order the summary lists them.
+    static constexpr const char* kSteadyPea = "steady_pea";
+    static constexpr const char* kRevengeNut = "revenge_nut";
+    static constexpr const char* kSpore = "spore";
+    static constexpr const char* kBurningSun = "burning_sun";
+    static constexpr const char* kStunGrenade = "stun_grenade";
+    static constexpr const char* kSolarLawnmower = "solar_lawnmower";
+    static constexpr std::array<const char*, 6> SpecialKeys = {kSteadyPea,  kRevengeNut,  kSpore,
+                                                               kBurningSun, kStunGrenade, kSolarLawnmower};
+
+    int version = Version;
+
+    DamageMultiple damageBonus;
+    Damage damageAddition;
+    float projectileDamageBonus = 0;
+    Damage projectileDamageAddition;
+    float closeDamageBonus = 0;
+    Damage closeDamageAddition;
+    float shooterDamageBonus = 0;
+    float pitcherDamageBonus = 0;
+    float explodeDamageBonus = 0;
+    float peaDamageBonus = 0;
+    float mushroomDamageBonus = 0;
+    float lawnmowerDamageBonus = 0;  // mower damage factor - 1
+    float friendZombieDamageBonus = 0;
+    Damage friendZombieDamageAddition;
+    float healthBonus = 0;
+    float healthAddition = 0;
+    float nutHealthBonus = 0;
+    float nutHealthAddition = 0;
+    float closeHealthBonus = 0;
+    float closeHealthAddition = 0;
+    float friendZombieHealthBonus = 0;
+    float friendZombieHealthAddition = 0;
+    DamageMultiple resistanceBonus;
+    float healingSpeedAbsolute = 0;  // health per second
+    float healingSpeedRelative = 0;  // share of maximum health per second
+    float sunProduceSpeedBonus = 0;  // producers' interval is divided by 1 + this
+    float slowTimeBonus = 0;         // x 5 seconds
+    float poisoningTimeBonus = 0;    // x 5 seconds
+    float cooldownReduction = 0;
+    float initialCooldownReduction = 0;
+    float doubleAttackProbability = 0;
+    int extraSun = 0;
+    float sunRecoveryRate = 0;
+    float projectileSpeedBonus = 0;  // plant projectile speed factor - 1
+
+    // Every bonus by field name, in declaration order: f(name, DamageMultiple&), f(name,
+    // Damage&), f(name, float&) or f(name, int&).
+    template <class Self, class F>
+    static void VisitBonuses(Self& tree, F&& f);
+
+    // Special and disabled nodes count: each cost a point.
+    int pointedNodeCount() const { return static_cast<int>(m_PointedNodeDictionary.size()); }
+    const SerializableDictionary<std::string, int>& PointedNodes() const { return m_PointedNodeDictionary; }
+
+    bool NodePointed(const std::string& key) const { return m_PointedNodeDictionary.ContainsKey(key); }
+    // Checks neither points nor links nor duplicates; the talent screen does.
+    void PointNode(const std::string& key);
+    // "burning_sun" and "burning_sun.S" ask the same.
+    bool SpecialNodeEnabled(std::string key) const;
+    void SetNodeEnabled(const std::string& key, bool enabled);
+    void AttributeAllPointedNode();
+    // The text encoding keeps only the nodes: a record of the current version rebuilds its
+    // bonuses from them; one of another version gives all its points back.
+    void AfterTextLoad();
+
+    // One line per non-zero bonus and per enabled special talent, with colour markup.
+    std::string GetTalantPanelText() const;
+    static std::string GetNormalValueText(std::string_view valueText);
+    static std::string GetSpecialValueText(std::string_view text);
+
+    bool operator==(const TalentTree&) const = default;
+
+private:
+    friend class RecordEncodingDetail;  // reads and writes the node dictionary
+    static constexpr int kEnabled = 1;
+    static constexpr int kDisabled = 2;
+    void ApplyStepOf(const std::string& nodeKey);
+
+    SerializableDictionary<std::string, int> m_PointedNodeDictionary;
+};
+
+template <class Self, class F>
+void TalentTree::VisitBonuses(Self& t, F&& f) {
+    f("damageBonus", t.damageBonus);
+    f("damageAddition", t.damageAddition);
+    f("projectileDamageBonus", t.projectileDamageBonus);
+    f("projectileDamageAddition", t.projectileDamageAddition);
+    f("closeDamageBonus", t.closeDamageBonus);
+    f("closeDamageAddition", t.closeDamageAddition);
+    f("shooterDamageBonus", t.shooterDamageBonus);
+    f("pitcherDamageBonus", t.pitcherDamageBonus);
+    f("explodeDamageBonus", t.explodeDamageBonus);
+    f("peaDamageBonus", t.peaDamageBonus);
+    f("mushroomDamageBonus", t.mushroomDamageBonus);
+    f("lawnmowerDamageBonus", t.lawnmowerDamageBonus);
+    f("friendZombieDamageBonus", t.friendZombieDamageBonus);
+    f("friendZombieDamageAddition", t.friendZombieDamageAddition);
+    f("healthBonus", t.healthBonus);
+    f("healthAddition", t.healthAddition);
+    f("nutHealthBonus", t.nutHealthBonus);
+    f("nutHealthAddition", t.nutHealthAddition);
+    f("closeHealthBonus", t.closeHealthBonus);
+    f("closeHealthAddition", t.closeHealthAddition);
+    f("friendZombieHealthBonus", t.friendZombieHealthBonus);
+    f("friendZombieHealthAddition", t.friendZombieHealthAddition);
+    f("resistanceBonus", t.resistanceBonus);
+    f("healingSpeedAbsolute", t.healingSpeedAbsolute);
+    f("healingSpeedRelative", t.healingSpeedRelative);
+    f("sunProduceSpeedBonus", t.sunProduceSpeedBonus);
+    f("slowTimeBonus", t.slowTimeBonus);
+    f("poisoningTimeBonus", t.poisoningTimeBonus);
+    f("cooldownReduction", t.cooldownReduction);
+    f("initialCooldownReduction", t.initialCooldownReduction);
+    f("doubleAttackProbability", t.doubleAttackProbability);
+    f("extraSun", t.extraSun);
+    f("sunRecoveryRate", t.sunRecoveryRate);
+    f("projectileSpeedBonus", t.projectileSpeedBonus);
+}
+
+}  // namespace vorn::game

@@ -1,7 +1,0 @@
-#include "game/seeds/PacketSelectRect.h"
-
-namespace vorn::game {
-
-VORN_REGISTER_COMPONENT_PLAIN(PacketSelectRect, "PacketSelectRect");
-
-}  // namespace vorn::game
