@@ -2,7 +2,7 @@
 // must come back as an error (or, for a flip inside a value, as a record), never a crash.
 #include <random>
 
-#include "game/progression/RecordFixtures.h"
+#include "game/rules/profiles/RecordFixtures.h"
 #include "game/rules/profiles/RecordEncoding.h"
 
 namespace vorn::game {

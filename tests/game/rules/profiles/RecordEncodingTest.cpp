@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "game/progression/RecordFixtures.h"
+#include "game/rules/profiles/RecordFixtures.h"
 #include "game/rules/profiles/RecordEncoding.h"
 
 namespace vorn::game {

@@ -12,7 +12,7 @@ namespace vorn::test {
 class FxContentTest : public CoreTest {
 protected:
     void SetUp() override {
-        ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/game/fx/fixtures"});
+        ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/game/actors/effects/fixtures"});
         CoreTest::SetUp();
         SceneFiles::Install(*runtime);
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/zombies/ZombieFixture.h"
+#include "game/actors/zombies/ZombieFixture.h"
 
 namespace vorn::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/actors/zombies/ZombieLimb.h"
 #include "game/battle/GameController.h"
 #include "game/rules/profiles/PlayerManager.h"
-#include "game/zombies/ZombieFixture.h"
+#include "game/actors/zombies/ZombieFixture.h"
 
 namespace vorn::test {
 namespace {
