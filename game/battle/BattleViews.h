@@ -4,6 +4,7 @@
 // one of each, and goes on without it where a scene has none.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -11,6 +12,14 @@
 #include "engine/render/PictureRef.h"
 
 namespace vorn::game {
+
+// The message line at the bottom of the battle screen: why a plant cannot go somewhere, what a
+// minigame asks. A once-only message shows the first time in a run and never again.
+class MessageView {
+public:
+    virtual ~MessageView() = default;
+    virtual void ShowMessage(const std::string& message, bool showOnce, float time) = 0;
+};
 
 // The course of the battle on the HUD.
 class CourseView {

@@ -19,6 +19,11 @@ void Subtitle::VisitFields(FieldVisitor& v) {
     v.Field("text", text);
 }
 
+void Subtitle::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<MessageView>::Register(*this);
+}
+
 void Subtitle::Awake() {
     Super::Awake();
     m_Animator = GetComponent<Animator>();

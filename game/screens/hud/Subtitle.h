@@ -8,11 +8,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleViews.h"
 #include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 
-class Subtitle : public BaseWidget<Subtitle> {
+class Subtitle : public BaseWidget<Subtitle>, public MessageView {
     VORN_COMPONENT(Subtitle, BaseWidget<Subtitle>)
 public:
     static constexpr float kDefaultTime = 3;
@@ -21,10 +22,12 @@ public:
     Ref<Text> text;
 
     void VisitFields(FieldVisitor& v) override;
+    void OnCreated() override;
     void Awake() override;
     void Update() override;
 
     static void Show(const std::string& message, bool showOnce = false, float time = kDefaultTime);
+    void ShowMessage(const std::string& message, bool showOnce, float time) override { Show(message, showOnce, time); }
     // The once-only messages shown so far in this run.
     static const std::set<std::string>& ShownMap();
 

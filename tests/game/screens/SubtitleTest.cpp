@@ -60,6 +60,14 @@ TEST_F(SubtitleTest, AOnceOnlyMessageShowsOncePerRunAndOthersEveryTime) {
     EXPECT_EQ(text->GetText(), refusal);
 }
 
+TEST_F(SubtitleTest, TheBattleReachesItThroughItsMessageLine) {
+    MessageView* line = SceneSingleton<MessageView>::Get();
+    ASSERT_EQ(line, subtitle) << "registered when it was made, though its object is inactive";
+    line->ShowMessage("阳光不足", false, 1);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(text->GetText(), "阳光不足");
+}
+
 TEST_F(SubtitleTest, ASecondMessageRestartsTheCountButNotAFadeUnderWay) {
     Subtitle::Show("第一条", false, 1);
     Seconds(0.8f);
