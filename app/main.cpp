@@ -1,6 +1,7 @@
-// The vorn executable: a window, or a headless run at a fixed 1/60 s per frame.
+// The vorn executable: a window, or a headless run; both run frames of exactly 1/60 s.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
+#include "engine/core/FramePacer.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ProjectLayers.h"
@@ -19,8 +21,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
-#include "engine/scene/HeadlessRun.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/scene/ScriptedRun.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-int RunWindow(vorn::Runtime& runtime, const Options& options) {
+// Runs the frames real time asks for, then draws once and sleeps until the next one is owed.
+// The frames are those of a headless run; only this loop and the drawing read the clock.
+int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run) {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return Fail(std::string("SDL: ") + SDL_GetError());
     auto& render = *runtime.GetModule<vorn::RenderModule>();
     auto& input = *runtime.GetModule<vorn::InputModule>();
@@ -39,10 +43,11 @@ int RunWindow(vorn::Runtime& runtime, const Options& options) {
     if (!render.OpenWindow({}, error)) return Fail(error);
     input.ConnectToSdl();
     vorn::Display& display = render.GetDisplay();
-    Uint64 last = SDL_GetPerformanceCounter();
+    vorn::FramePacer pacer;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
-    for (int64_t frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
+    while (running && !run.Finished()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
@@ -50,13 +55,16 @@ int RunWindow(vorn::Runtime& runtime, const Options& options) {
             input.HandleSdlEvent(event);
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / frequency;
+        int frames = pacer.Advance(static_cast<double>(now - last) / frequency);
         last = now;
-        runtime.Step(dt > 0.1 ? 0.1 : dt);  // draws at the end of the frame
-        if (vorn::Application::QuitRequested()) running = false;
-        double target = 1.0 / vorn::Time::TargetFrameRate();
+        for (int i = 0; i < frames && running && !run.Finished(); ++i) {
+            run.StepFrame();
+            if (vorn::Application::QuitRequested()) running = false;
+        }
+        if (frames > 0) runtime.Draw();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+        double wait = pacer.UntilNextFrame() - spent;
+        if (running && wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
     }
     return 0;
 }
@@ -104,6 +112,12 @@ int main(int argc, char** argv) {
     vorn::LoadProjectLayers(vorn::PhysicsWorld::Get().EditLayers());
     vorn::demo::RegisterDemoScene(runtime);
     vorn::SceneFiles::Install(runtime);
+    vorn::ScriptedRunOptions run;
+    run.scene = options.scene;
+    run.level = options.level;
+    run.frames = options.frames;
+    run.seed = options.seed;
+    run.scriptFile = options.script;
     if (options.headless) {
         // Headless runs draw nothing, except the one frame a screenshot asks for.
         render.SetDrawEveryFrame(false);
@@ -113,25 +127,15 @@ int main(int argc, char** argv) {
             render.RequestScreenshot(options.screenshot,
                                      options.screenshotFrame > 0 ? options.screenshotFrame : options.frames);
         }
-        vorn::HeadlessRunOptions run;
-        run.scene = options.scene;
-        run.level = options.level;
-        run.frames = options.frames;
-        run.seed = options.seed;
-        run.scriptFile = options.script;
-        int code = vorn::HeadlessRun::Run(runtime, run);
+        int code = vorn::ScriptedRun::Run(runtime, run);
         if (code == 0 && !options.screenshot.empty() && !render.ScreenshotWritten()) code = 1;
         std::fflush(stdout);
         return code;
     }
-    if (!options.script.empty()) return Fail("--script needs --headless");
-    runtime.GameRandom().Seed(options.seed);
-    std::string scene = options.scene;
-    if (!options.level.empty()) {
-        std::string levelScene;
-        if (!vorn::HeadlessRun::PutLevelInUse(runtime, options.level, levelScene)) return 1;
-        if (scene.empty()) scene = levelScene;
-    }
-    if (!runtime.LoadSceneNow(scene, false)) return 1;
-    return RunWindow(runtime, options);
+    vorn::ScriptedRun windowRun(runtime, run);
+    if (int code = windowRun.Begin(); code != 0) return code;
+    if (int code = RunWindow(runtime, windowRun); code != 0) return code;
+    int code = windowRun.End();
+    std::fflush(stdout);
+    return code;
 }

@@ -84,7 +84,7 @@ struct ClipScene {
             for (int frame : clip->NamedFrames("eat")) clip->AddFrameEvent(frame, *counter, &Counter::Bite);
             clips.push_back(clip);
         }
-        for (int i = 0; i < 17; ++i) runtime.Step(vorn::Time::kFixedStep);  // rasterise, spread the playheads
+        runtime.StepFrames(17);  // rasterise, spread the playheads
     }
     size_t Quads() const {
         size_t n = 0;
@@ -95,7 +95,7 @@ struct ClipScene {
 
 void BM_ClipsFrame(benchmark::State& state) {
     ClipScene scene(true);
-    for (auto _ : state) scene.runtime.Step(vorn::Time::kFixedStep);  // advance, events, draw, present
+    for (auto _ : state) scene.runtime.StepFrames(1);  // advance, events, draw, present
     state.counters["quads"] = static_cast<double>(scene.render->LastFrame().quads);
     state.counters["batches"] = scene.render->LastFrame().batches;
 }
@@ -152,7 +152,7 @@ BENCHMARK(BM_BareQuads)->Unit(benchmark::kMillisecond);
 
 void BM_ClipsFrameWithoutPixels(benchmark::State& state) {
     ClipScene scene(false);
-    for (auto _ : state) scene.runtime.Step(vorn::Time::kFixedStep);
+    for (auto _ : state) scene.runtime.StepFrames(1);
     state.counters["quads"] = static_cast<double>(scene.render->LastFrame().quads);
 }
 BENCHMARK(BM_ClipsFrameWithoutPixels)->Unit(benchmark::kMicrosecond);
@@ -160,7 +160,7 @@ BENCHMARK(BM_ClipsFrameWithoutPixels)->Unit(benchmark::kMicrosecond);
 void BM_ClipsAdvance(benchmark::State& state) {
     ClipScene scene(false);
     scene.render->SetDrawEveryFrame(false);
-    for (auto _ : state) scene.runtime.Step(vorn::Time::kFixedStep);
+    for (auto _ : state) scene.runtime.StepFrames(1);
     benchmark::DoNotOptimize(scene.counter->bites);
 }
 BENCHMARK(BM_ClipsAdvance)->Unit(benchmark::kMicrosecond);

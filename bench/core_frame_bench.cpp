@@ -28,8 +28,8 @@ void BM_RuntimeFrame(benchmark::State& state) {
         o->AddComponent<Mover>();
         o->AddComponent<Counter>();
     }
-    runtime.Step(vorn::Time::kFixedStep);
-    for (auto _ : state) runtime.Step(vorn::Time::kFixedStep);
+    runtime.StepFrames(1);
+    for (auto _ : state) runtime.StepFrames(1);
     state.counters["per_component_ns"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 2 * kObjects,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

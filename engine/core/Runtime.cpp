@@ -39,11 +39,11 @@ Runtime* Runtime::TryCurrent() {
 
 // ---------------------------------------------------------------- frame loop
 
-void Runtime::Step(double realDeltaSeconds) {
+void Runtime::Step() {
     TimeState& t = m_Time;
-    t.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
-    t.deltaTime = static_cast<float>(realDeltaSeconds * t.timeScale);
-    t.unscaledTime += realDeltaSeconds;
+    t.unscaledDeltaTime = static_cast<float>(Time::kFixedStep);
+    t.deltaTime = static_cast<float>(Time::kFixedStep * t.timeScale);
+    t.unscaledTime += Time::kFixedStep;
     t.gameTime += static_cast<double>(t.deltaTime);
     ++t.frameCount;
 
@@ -70,11 +70,17 @@ void Runtime::Step(double realDeltaSeconds) {
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnEndOfFrame();
     ProcessSceneRequests();
     CompactComponents();
+}
+
+void Runtime::Draw() {
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnDraw();
 }
 
-void Runtime::StepFrames(int frames, double realDeltaSeconds) {
-    for (int i = 0; i < frames; ++i) Step(realDeltaSeconds);
+void Runtime::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step();
+        Draw();
+    }
 }
 
 void Runtime::RunFixedSteps() {

@@ -2,10 +2,11 @@
 // The frame loop and everything it owns: loaded scenes, the template store, time, timers,
 // deferred destroys, engine modules (physics, drawing, sound, clips) and the random generators.
 //
-// One frame: modules' frame start (input); pending Starts; zero or more fixed steps
-// (FixedUpdate, then modules' fixed step: physics and contacts); pending Starts; Update; due
-// timers; modules' after-update (clips and animators); LateUpdate; destroys; requested scene
-// loads; modules' draw.
+// One frame, always Time::kFixedStep of real time: modules' frame start (input); pending Starts;
+// zero or more fixed steps (FixedUpdate, then modules' fixed step: physics and contacts); pending
+// Starts; Update; due timers; modules' after-update (clips and animators); LateUpdate; destroys;
+// requested scene loads. Drawing is apart from the frame: a window may run several frames and
+// then draw once.
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,8 +61,12 @@ public:
     static Runtime* TryCurrent();
 
     // --- frame loop ---
-    void Step(double realDeltaSeconds);
-    void StepFrames(int frames, double realDeltaSeconds = Time::kFixedStep);
+    // One frame, not drawn.
+    void Step();
+    // The modules' drawing of the frames stepped so far.
+    void Draw();
+    // Frames as a window that keeps up runs them: each one stepped, then drawn.
+    void StepFrames(int frames);
     TimeState& TimeData() { return m_Time; }
     const TimeState& TimeData() const { return m_Time; }
 

@@ -15,8 +15,6 @@ void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale
 double Time::Now() { return State().gameTime; }
 double Time::UnscaledNow() { return State().unscaledTime; }
 int64_t Time::FrameCount() { return State().frameCount; }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 bool Time::InFixedStep() { return State().inFixedStep; }
 
 }  // namespace vorn

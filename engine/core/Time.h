@@ -1,6 +1,7 @@
 #pragma once
-// Game time. The global time scale (0, 1 or 2) scales frame time, the fixed step count and the
-// game clock; unscaled values follow real time (a fixed 1/60 s per frame in headless runs).
+// Game time. A frame is always kFixedStep of real time, in a window as in a headless run. The
+// global time scale (0, 1 or 2) scales frame time, the fixed step count and the game clock;
+// unscaled values advance exactly kFixedStep per frame.
 #include <cstdint>
 
 namespace vorn {
@@ -19,8 +20,6 @@ public:
     static double Now();
     static double UnscaledNow();
     static int64_t FrameCount();
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int fps);
     static bool InFixedStep();
 };
 
@@ -32,7 +31,6 @@ struct TimeState {
     double unscaledTime = 0;
     double fixedAccumulator = 0;
     int64_t frameCount = 0;
-    int targetFrameRate = 60;
     bool inFixedStep = false;
 };
 

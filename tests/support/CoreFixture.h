@@ -18,7 +18,7 @@ protected:
         runtime.reset();
         StaticSlots::ResetAll();
     }
-    void Frames(int n, double dt = Time::kFixedStep) { runtime->StepFrames(n, dt); }
+    void Frames(int n) { runtime->StepFrames(n); }
 
     std::unique_ptr<Runtime> runtime;
     Scene* scene = nullptr;

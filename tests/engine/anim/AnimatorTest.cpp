@@ -84,6 +84,13 @@ protected:
         return a;
     }
     Vec3 PanelPos() const { return panel->GetTransform().LocalPosition(); }
+    // One frame that carries the animator `seconds` through its state; frames are always 1/60 s.
+    void LongFrame(Animator& a, double seconds) {
+        float before = a.speed;
+        a.speed = static_cast<float>(seconds / Time::kFixedStep);
+        Frames(1);
+        a.speed = before;
+    }
 
     Object* root = nullptr;
     Object* panel = nullptr;
@@ -144,7 +151,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassEvenWhenOneFrameCrossesSeveral) {
     Frames(1);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"Tick0"})) << "an event at the entry time fires";
     g_Calls.clear();
-    runtime->Step(2.6);  // crosses 0.5, 1.0, 1.5, 2.0, 2.5
+    LongFrame(*a, 2.6);  // crosses 0.5, 1.0, 1.5, 2.0, 2.5
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"Tick5", "Tick0", "Tick5", "Tick0", "Tick5"}));
     EXPECT_EQ(a->CurrentStateName(), "Spin");
 }
@@ -157,7 +164,7 @@ TEST_F(AnimatorTest, EventThatDeactivatesStopsTheRestAndReactivationResets) {
     a->SetBool("Go", true);
     Frames(1);
     ASSERT_EQ(a->CurrentStateName(), "Run");
-    runtime->Step(0.7);
+    LongFrame(*a, 0.7);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"Hide"}));
     EXPECT_FALSE(root->ActiveSelf());
     Frames(10);

@@ -40,20 +40,19 @@ protected:
     FrameRecorder* recorder = nullptr;
 };
 
-TEST_F(FrameEventTest, EveryFrameFiresOncePerPassAtAnySpeedAndStepSize) {
+TEST_F(FrameEventTest, EveryFrameFiresOncePerPassAtAnySpeed) {
     struct Case {
         const char* name;
         float speed;
-        double dt;
-        int updates;
-        int passes;  // complete passes of Idle played
+        int updates;  // frames of 1/60 s
+        int passes;   // complete passes of Idle played
     };
     const Case cases[] = {
-        {"speed 1, 1/60 s updates", 1, 1.0 / 60, 119, 2},
-        {"speed 2, 1/60 s updates", 2, 1.0 / 60, 59, 2},
-        {"speed 1, updates of 0.35 s crossing several frames", 1, 0.35, 5, 1},  // 1.75 s
-        {"speed 2, updates of 0.105 s crossing two frames", 2, 0.105, 9, 1},    // 1.89 s of clip time
-        {"speed 3, one update across a whole pass and more", 3, 0.45, 1, 1},    // 13.5 frames
+        {"speed 1", 1, 119, 2},
+        {"speed 2", 2, 59, 2},
+        {"speed 21: every update crosses 3.5 clip frames", 21, 5, 1},
+        {"speed 12.6: every update crosses 2.1 clip frames", 12.6f, 9, 1},
+        {"speed 81: one update across a whole pass and more", 81, 1, 1},  // 13.5 frames
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,8 +60,8 @@ TEST_F(FrameEventTest, EveryFrameFiresOncePerPassAtAnySpeedAndStepSize) {
         clip->SetSpeed(c.speed);
         recorder->frames.clear();
         RegisterEveryIdleFrame();
-        Frames(c.updates, c.dt);
-        double clipFrames = c.updates * c.dt * c.speed * 10;
+        Frames(c.updates);
+        double clipFrames = c.updates * Time::kFixedStep * c.speed * 10;
         int entered = static_cast<int>(clipFrames) + 1;  // frame 0 is entered at the start
         ASSERT_EQ(static_cast<int>(recorder->frames.size()), entered);
         for (int i = 0; i < entered; ++i) EXPECT_EQ(recorder->frames[i], i % 10) << "event " << i;

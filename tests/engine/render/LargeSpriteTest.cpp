@@ -49,7 +49,7 @@ TEST_F(LargeSpriteTest, BigRectanglesFillTheirExtent) {
         }
         EXPECT_TRUE(Near(At({0, 0}), {32, 192, 64}));
         runtime->Destroy(&sprite->Owner());
-        runtime->Step(0.02f);
+        runtime->Step();
     }
 }
 

@@ -3,9 +3,10 @@
 #include <fstream>
 
 #include "ContentTestTypes.h"
-#include "engine/scene/HeadlessRun.h"
+#include "engine/core/FramePacer.h"
 #include "engine/scene/InputScript.h"
 #include "engine/scene/ScriptedInput.h"
+#include "engine/scene/ScriptedRun.h"
 #include "support/ContentFixture.h"
 
 namespace vorn::test {
@@ -87,25 +88,37 @@ TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
     EXPECT_NE(errors[3].find("unknown command 'klick'"), std::string::npos);
 }
 
-class HeadlessRunTest : public ContentTest {
+class ScriptedRunTest : public ContentTest {
 protected:
-    std::vector<std::string> RunWith(const std::string& script, int frames) {
+    ScriptedRunOptions Options(const std::string& script, int64_t frames) {
         std::string file = ::testing::TempDir() + "/vorn_script.txt";
         std::ofstream(file) << script;
-        std::vector<std::string> log;
-        Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
-        HeadlessRunOptions options;
+        ScriptedRunOptions options;
         options.scene = "Alpha";
         options.frames = frames;
         options.scriptFile = file;
-        exitCode = HeadlessRun::Run(*runtime, options);
+        return options;
+    }
+    // The run log of `play`, which runs in a runtime of its own.
+    template <class Play>
+    std::vector<std::string> LogOf(Play play) {
+        runtime.reset();  // first: a runtime leaving restores the one made before it as current
+        runtime = std::make_unique<Runtime>();
+        runtime->CreateScene("Test");
+        SceneFiles::Install(*runtime);
+        std::vector<std::string> log;
+        Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
+        play();
         Log::SetEventSink(nullptr);
         return log;
+    }
+    std::vector<std::string> RunWith(const std::string& script, int frames) {
+        return LogOf([&] { exitCode = ScriptedRun::Run(*runtime, Options(script, frames)); });
     }
     int exitCode = -1;
 };
 
-TEST_F(HeadlessRunTest, ScriptedInputReachesTheReceiverAtItsFrameAndShowsInTheLog) {
+TEST_F(ScriptedRunTest, ScriptedInputReachesTheReceiverAtItsFrameAndShowsInTheLog) {
     std::vector<std::string> received;
     ScriptedInput::SetReceiver([&](const ScriptedInputEvent& e) {
         received.push_back(std::to_string(Time::FrameCount() + 1) + " " + std::to_string(static_cast<int>(e.kind)));
@@ -119,19 +132,61 @@ TEST_F(HeadlessRunTest, ScriptedInputReachesTheReceiverAtItsFrameAndShowsInTheLo
     EXPECT_FLOAT_EQ(Time::TimeScale(), 2);
 }
 
-TEST_F(HeadlessRunTest, BadScriptOrSceneFailsTheRun) {
+TEST_F(ScriptedRunTest, AWindowPacedByRealTimeLogsWhatTheHeadlessRunLogs) {
+    const std::string script =
+        "at 2 click 10 20\nat 5 speed 2\nat 9 note late\nat 12 speed 0\nat 14 note paused\n";
+    std::vector<std::string> headless = RunWith(script, 16);
+    ASSERT_EQ(exitCode, 0);
+    // Irregular real frame times, a stall among them: batches of frames with a draw after each.
+    const double elapsed[] = {0.004, 0.03, 0.0167, 0.2, 0.001, 0.05, 0.0166, 0.0166, 0.0171, 0.09};
+    int draws = 0;
+    std::vector<std::string> window = LogOf([&] {
+        ScriptedRun run(*runtime, Options(script, 16));
+        ASSERT_EQ(run.Begin(), 0);
+        FramePacer pacer;
+        for (size_t i = 0; !run.Finished(); i = (i + 1) % std::size(elapsed)) {
+            int frames = pacer.Advance(elapsed[i]);
+            for (int f = 0; f < frames && !run.Finished(); ++f) run.StepFrame();
+            if (frames > 0) {
+                runtime->Draw();
+                ++draws;
+            }
+        }
+        EXPECT_EQ(run.FramesRun(), 16);
+        EXPECT_EQ(run.End(), 0);
+    });
+    EXPECT_LT(draws, 16) << "some batches should hold several frames";
+    EXPECT_EQ(window, headless);
+}
+
+TEST_F(ScriptedRunTest, ARunWithoutAnEndLogsTheFramesItRan) {
+    std::vector<std::string> log = LogOf([&] {
+        ScriptedRun run(*runtime, Options("at 2 note on\n", -1));
+        ASSERT_EQ(run.Begin(), 0);
+        for (int i = 0; i < 3; ++i) run.StepFrame();
+        EXPECT_FALSE(run.Finished()) << "only closing the window ends it";
+        EXPECT_EQ(run.End(), 0);
+    });
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"0 0.000 run_start scene=Alpha seed=1", "0 0.000 scene_loaded Alpha",
+                                        "2 0.033 note on", "3 0.050 run_end frames=3"}));
+    RunWith("", -1);
+    EXPECT_EQ(exitCode, 2) << "a headless run with no end would never stop";
+}
+
+TEST_F(ScriptedRunTest, BadScriptOrSceneFailsTheRun) {
     RunWith("at 1 jump\n", 3);
     EXPECT_NE(exitCode, 0);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find("unknown command 'jump'"), std::string::npos);
 
-    HeadlessRunOptions options;
+    ScriptedRunOptions options;
     options.scene = "Nowhere";
     options.frames = 1;
-    EXPECT_NE(HeadlessRun::Run(*runtime, options), 0);
+    EXPECT_NE(ScriptedRun::Run(*runtime, options), 0);
     options.scene.clear();
     options.level = "data/ChainA.json";
-    EXPECT_NE(HeadlessRun::Run(*runtime, options), 0) << "no game code takes level records in this test";
+    EXPECT_NE(ScriptedRun::Run(*runtime, options), 0) << "no game code takes level records in this test";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/ScriptedRun.h"
 
 #include <vector>
 
@@ -12,16 +12,18 @@ namespace vorn {
 
 namespace {
 
-HeadlessRun::LevelHandler& LevelHandlerSlot() {
-    static HeadlessRun::LevelHandler handler;
+ScriptedRun::LevelHandler& LevelHandlerSlot() {
+    static ScriptedRun::LevelHandler handler;
     return handler;
 }
 
+}  // namespace
+
 // Plays a script into the frames: input and speed changes land before their frame is stepped;
 // their log lines are written at that frame's start, so they carry its number and time.
-class ScriptPlayer final : public EngineModule {
+class ScriptedRun::Player final : public EngineModule {
 public:
-    explicit ScriptPlayer(std::vector<ScriptAction> actions) : m_Actions(std::move(actions)) {}
+    explicit Player(std::vector<ScriptAction> actions) : m_Actions(std::move(actions)) {}
 
     void BeforeFrame(int64_t frame) {
         for (; m_Next < m_Actions.size() && m_Actions[m_Next].frame <= frame; ++m_Next) {
@@ -45,11 +47,9 @@ private:
     std::vector<std::string> m_Lines;
 };
 
-}  // namespace
+void ScriptedRun::SetLevelHandler(LevelHandler handler) { LevelHandlerSlot() = std::move(handler); }
 
-void HeadlessRun::SetLevelHandler(LevelHandler handler) { LevelHandlerSlot() = std::move(handler); }
-
-bool HeadlessRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
+bool ScriptedRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
     std::string problem;
     DataAsset* level = AssetCache::Of(runtime).Data(levelPath, &problem);
     if (!level) {
@@ -67,41 +67,66 @@ bool HeadlessRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, 
     return true;
 }
 
-int HeadlessRun::Run(Runtime& runtime, const HeadlessRunOptions& options) {
+ScriptedRun::ScriptedRun(Runtime& runtime, ScriptedRunOptions options)
+    : m_Runtime(runtime), m_Options(std::move(options)) {}
+
+int ScriptedRun::Begin() {
     InputScript script;
-    if (!options.scriptFile.empty()) {
+    if (!m_Options.scriptFile.empty()) {
         std::vector<std::string> errors;
-        if (!InputScript::Load(options.scriptFile, script, errors)) {
+        if (!InputScript::Load(m_Options.scriptFile, script, errors)) {
             for (const std::string& e : errors) Log::Error(e);
             return 2;
         }
     }
-    runtime.GameRandom().Seed(options.seed);
-    AssetCache& cache = AssetCache::Of(runtime);
-    std::string scene = options.scene;
-    if (!options.level.empty()) {
+    m_Runtime.GameRandom().Seed(m_Options.seed);
+    AssetCache::Of(m_Runtime);  // before the scene's modules: their order is part of a repeatable run
+    std::string scene = m_Options.scene;
+    if (!m_Options.level.empty()) {
         std::string levelScene;
-        if (!PutLevelInUse(runtime, options.level, levelScene)) return 1;
+        if (!PutLevelInUse(m_Runtime, m_Options.level, levelScene)) return 1;
         if (scene.empty()) scene = levelScene;
     }
     if (scene.empty()) {
         Log::Error("no scene to run: name one with --scene, or a level with --level");
         return 2;
     }
-    Log::Event("run_start", "scene=" + scene + " seed=" + std::to_string(options.seed) +
-                                " frames=" + std::to_string(options.frames));
-    if (!runtime.LoadSceneNow(scene, false)) return 1;
-    ScriptPlayer& player = runtime.AddModule<ScriptPlayer>(script.Actions());
-    for (int64_t i = 0; i < options.frames; ++i) {
-        player.BeforeFrame(runtime.TimeData().frameCount + 1);
-        runtime.Step(Time::kFixedStep);
-    }
-    Log::Event("run_end", "frames=" + std::to_string(options.frames));
-    if (size_t faults = cache.Faults().Count(); faults > 0) {
+    std::string frames = m_Options.frames < 0 ? "" : " frames=" + std::to_string(m_Options.frames);
+    Log::Event("run_start", "scene=" + scene + " seed=" + std::to_string(m_Options.seed) + frames);
+    if (!m_Runtime.LoadSceneNow(scene, false)) return 1;
+    m_Player = &m_Runtime.AddModule<Player>(script.Actions());
+    return 0;
+}
+
+bool ScriptedRun::Finished() const { return m_Options.frames >= 0 && m_FramesRun >= m_Options.frames; }
+
+void ScriptedRun::StepFrame() {
+    m_Player->BeforeFrame(m_Runtime.TimeData().frameCount + 1);
+    m_Runtime.Step();
+    ++m_FramesRun;
+}
+
+int ScriptedRun::End() {
+    Log::Event("run_end", "frames=" + std::to_string(m_FramesRun));
+    if (size_t faults = AssetCache::Of(m_Runtime).Faults().Count(); faults > 0) {
         Log::Error(std::to_string(faults) + " content fault" + (faults == 1 ? "" : "s") + " (listed above)");
         return 1;
     }
     return 0;
+}
+
+int ScriptedRun::Run(Runtime& runtime, const ScriptedRunOptions& options) {
+    if (options.frames < 0) {
+        Log::Error("a headless run needs a number of frames");
+        return 2;
+    }
+    ScriptedRun run(runtime, options);
+    if (int code = run.Begin(); code != 0) return code;
+    while (!run.Finished()) {
+        run.StepFrame();
+        runtime.Draw();
+    }
+    return run.End();
 }
 
 }  // namespace vorn

@@ -1,0 +1,63 @@
+#pragma once
+// A scripted run: a scene (or a level record's scene) run frame by frame with a seed, timed input
+// from a script and the run log. `vorn --headless` steps it as fast as it can; a window steps the
+// same run at the pace of real time, so the same script and seed give the same log either way.
+// Tests, balance checks and bug reports use it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vorn {
+
+class DataAsset;
+class Runtime;
+
+struct ScriptedRunOptions {
+    std::string scene;   // may stay empty when a level names its scene
+    std::string level;   // content path of a level record; empty for none
+    int64_t frames = 0;  // negative: no end of its own (a window runs until it is closed)
+    uint64_t seed = 1;
+    std::string scriptFile;  // empty for none
+};
+
+class ScriptedRun {
+public:
+    // Game code that takes level records registers here: it puts `level` in use and names the
+    // scene it is played in (when the command line names none). False, with a message, when the
+    // record cannot be played.
+    using LevelHandler = std::function<bool(DataAsset& level, std::string& scene, std::string& problem)>;
+    static void SetLevelHandler(LevelHandler handler);
+    // Puts the level record at `levelPath` in use through the handler and names its scene; false
+    // after logging why.
+    static bool PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene);
+
+    // Headless: begins, steps and draws every frame, ends. Returns the process exit code.
+    static int Run(Runtime& runtime, const ScriptedRunOptions& options);
+
+    // `runtime` has its scene builders and modules installed.
+    ScriptedRun(Runtime& runtime, ScriptedRunOptions options);
+    ScriptedRun(const ScriptedRun&) = delete;
+    ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+    // Reads the script, seeds the game's generator, puts the level in use, logs run_start and
+    // loads the scene. 0, or the exit code after logging why (a bad script, an unknown scene or
+    // level): the run must not be stepped then.
+    int Begin();
+    // Whether every frame asked for has run.
+    bool Finished() const;
+    // One frame: the script's input and speed changes for it, then the frame, not drawn.
+    void StepFrame();
+    int64_t FramesRun() const { return m_FramesRun; }
+    // Logs run_end with the frames run; the exit code, non-zero after any content fault.
+    int End();
+
+private:
+    class Player;
+
+    Runtime& m_Runtime;
+    ScriptedRunOptions m_Options;
+    Player* m_Player = nullptr;  // an engine module, owned by the runtime
+    int64_t m_FramesRun = 0;
+};
+
+}  // namespace vorn
