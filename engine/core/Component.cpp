@@ -21,6 +21,10 @@ bool Component::IsActiveAndEnabled() const {
     return m_Enabled && !m_Removed && m_Owner && m_Owner->ActiveInHierarchy();
 }
 
+unsigned Component::ImplementedPasses(const std::type_info&) const {
+    return ~0u;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;

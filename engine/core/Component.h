@@ -1,9 +1,13 @@
 #pragma once
 // Base of every behaviour attached to an object. Lifecycle steps are virtual; a class family
 // overrides them and calls its base step first.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -24,6 +28,9 @@ public:
 
     static const ComponentType& StaticType();
     virtual const ComponentType& Type() const { return StaticType(); }
+    // The frame passes the class implements (bits of 1 << ComponentPass), so a frame visits only
+    // those; a class declared without VORN_COMPONENT is given every pass.
+    virtual unsigned ImplementedPasses(const std::type_info& dynamicType) const;
 
     Object& Owner() const { return *m_Owner; }
     Transform& GetTransform() const;
@@ -71,13 +78,32 @@ public:
 private:
     friend class Runtime;
     friend class Object;
+    friend class ComponentList;
     Object* m_Owner = nullptr;
-    size_t m_ListIndex = SIZE_MAX;
+    std::array<size_t, kComponentPassCount> m_ListIndex{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     bool m_Enabled = true;
     bool m_Awakened = false;
     bool m_Started = false;
     bool m_Removed = false;
     bool m_OnEnableCalled = false;
 };
+
+inline constexpr unsigned PassBit(ComponentPass pass) {
+    return 1u << static_cast<int>(pass);
+}
+
+// The passes a class implements: those whose step it (or a base between it and Component)
+// overrides. &T::Update names Component::Update exactly when nothing overrides it.
+template <class T>
+constexpr unsigned PassesOf() {
+    unsigned passes = PassBit(ComponentPass::All);
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        passes |= PassBit(ComponentPass::FixedUpdate);
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        passes |= PassBit(ComponentPass::Update);
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        passes |= PassBit(ComponentPass::LateUpdate);
+    return passes;
+}
 
 }  // namespace vorn

@@ -52,20 +52,10 @@ void Runtime::Step() {
     RunFixedSteps();
     RunPendingStarts();
 
-    size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
-        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
-            c->Update();
-    }
+    RunPass(m_UpdateList, &Component::Update);
     RunTimers();
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnAfterUpdate();
-    count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
-        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
-            c->LateUpdate();
-    }
+    RunPass(m_LateUpdateList, &Component::LateUpdate);
     ProcessDestroys();
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnEndOfFrame();
     ProcessSceneRequests();
@@ -99,17 +89,37 @@ void Runtime::RunFixedSteps() {
         ++steps;
         t.inFixedStep = true;
         t.deltaTime = static_cast<float>(Time::kFixedStep);
-        size_t count = m_Components.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = m_Components[i];
-            if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
-                c->FixedUpdate();
-        }
+        RunPass(m_FixedUpdateList, &Component::FixedUpdate);
         for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnFixedStep();
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+}
+
+void Runtime::RunPass(const ComponentList& list, void (Component::*step)()) {
+    // Components added during the pass wait for the next one.
+    const size_t count = list.Size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
+            (c->*step)();
+    }
+}
+
+void Runtime::ListComponent(Component& c) {
+    m_Components.Add(c);
+    const unsigned passes = c.ImplementedPasses(typeid(c));
+    if (passes & PassBit(ComponentPass::FixedUpdate)) m_FixedUpdateList.Add(c);
+    if (passes & PassBit(ComponentPass::Update)) m_UpdateList.Add(c);
+    if (passes & PassBit(ComponentPass::LateUpdate)) m_LateUpdateList.Add(c);
+}
+
+void Runtime::UnlistComponent(Component& c) {
+    m_Components.Remove(c);
+    m_FixedUpdateList.Remove(c);
+    m_UpdateList.Remove(c);
+    m_LateUpdateList.Remove(c);
 }
 
 void Runtime::RunPendingStarts() {
@@ -225,8 +235,7 @@ Object* Runtime::CreateTemplateObject(std::string name) {
 }
 
 void Runtime::OnComponentAttached(Component& c) {
-    c.m_ListIndex = m_Components.size();
-    m_Components.push_back(&c);
+    ListComponent(c);
     c.OnCreated();
     if (c.m_Removed) return;
     Object& o = *c.m_Owner;
@@ -254,10 +263,7 @@ void Runtime::OnComponentEnabledChanged(Component& c) {
 
 void Runtime::RegisterTree(Object& root) {
     root.m_InScene = true;
-    for (auto& c : root.m_Components) {
-        c->m_ListIndex = m_Components.size();
-        m_Components.push_back(c.get());
-    }
+    for (auto& c : root.m_Components) ListComponent(*c);
     for (auto& child : root.m_Children) RegisterTree(*child);
 }
 
@@ -454,11 +460,7 @@ void Runtime::ProcessDestroys() {
             c->OnDisable();
         }
         if (c->m_Awakened) c->OnDestroy();
-        if (c->m_ListIndex != SIZE_MAX && c->m_ListIndex < m_Components.size() &&
-            m_Components[c->m_ListIndex] == c) {
-            m_Components[c->m_ListIndex] = nullptr;
-            ++m_RemovedSlots;
-        }
+        UnlistComponent(*c);
         auto& list = owner.m_Components;
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->get() == c) {
@@ -495,10 +497,7 @@ void Runtime::CallDestroyCallbacks(Object& object) {
 void Runtime::UnregisterTree(Object& object) {
     for (auto& c : object.m_Components) {
         c->m_Removed = true;
-        if (c->m_ListIndex < m_Components.size() && m_Components[c->m_ListIndex] == c.get()) {
-            m_Components[c->m_ListIndex] = nullptr;
-            ++m_RemovedSlots;
-        }
+        UnlistComponent(*c);
     }
     for (auto& child : object.m_Children) UnregisterTree(*child);
 }
@@ -525,16 +524,10 @@ void Runtime::DestroyNow(Object& object) {
 }
 
 void Runtime::CompactComponents() {
-    if (m_RemovedSlots < 64 && m_RemovedSlots * 4 < m_Components.size()) return;
-    size_t w = 0;
-    for (size_t r = 0; r < m_Components.size(); ++r) {
-        Component* c = m_Components[r];
-        if (!c) continue;
-        c->m_ListIndex = w;
-        m_Components[w++] = c;
-    }
-    m_Components.resize(w);
-    m_RemovedSlots = 0;
+    m_Components.Compact();
+    m_FixedUpdateList.Compact();
+    m_UpdateList.Compact();
+    m_LateUpdateList.Compact();
 }
 
 Object* Runtime::FindObject(std::string_view name) const {
@@ -551,7 +544,7 @@ Object* Runtime::FindObject(std::string_view name) const {
 }
 
 size_t Runtime::LiveComponentCount() const {
-    return static_cast<size_t>(std::count_if(m_Components.begin(), m_Components.end(),
+    return static_cast<size_t>(std::count_if(m_Components.Items().begin(), m_Components.Items().end(),
                                              [](Component* c) { return c && !c->m_Removed; }));
 }
 

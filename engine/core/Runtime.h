@@ -126,7 +126,7 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : m_Components) {
+        for (Component* c : m_Components.Items()) {
             if (!c || c->IsRemoved()) continue;
             if (!includeInactive && !c->Owner().ActiveInHierarchy()) continue;
             if (includeInactive && c->Owner().IsTemplate()) continue;  // templates are in no scene
@@ -136,7 +136,7 @@ public:
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : m_Components) {
+        for (Component* c : m_Components.Items()) {
             if (!c || c->IsRemoved()) continue;
             if (!includeInactive && !c->Owner().ActiveInHierarchy()) continue;
             if (includeInactive && c->Owner().IsTemplate()) continue;
@@ -190,6 +190,9 @@ private:
     void UnloadNow(Scene& scene);
     const SceneBuilder* FindBuilder(const std::string& name) const;
     void CompactComponents();
+    void RunPass(const ComponentList& list, void (Component::*step)());
+    void ListComponent(Component& c);
+    void UnlistComponent(Component& c);
     std::unique_ptr<Object> TakeOwnership(Object& object);
 
     TimeState m_Time;
@@ -210,8 +213,10 @@ private:
     uint64_t m_SceneGeneration = 0;
     bool m_TearingDown = false;
 
-    std::vector<Component*> m_Components;  // creation order; null where removed
-    size_t m_RemovedSlots = 0;
+    ComponentList m_Components{ComponentPass::All};
+    ComponentList m_FixedUpdateList{ComponentPass::FixedUpdate};
+    ComponentList m_UpdateList{ComponentPass::Update};
+    ComponentList m_LateUpdateList{ComponentPass::LateUpdate};
     std::vector<Ref<Component>> m_PendingStart;
     std::vector<Ref<Component>> m_StartBatch;
 

@@ -105,6 +105,9 @@ public:                                                                         
     static inline const ::vorn::ComponentType* s_TypeSlot = nullptr;                  \
     static const ::vorn::ComponentType& StaticType() { return *s_TypeSlot; }          \
     const ::vorn::ComponentType& Type() const override { return *s_TypeSlot; }        \
+    unsigned ImplementedPasses(const std::type_info& dynamicType) const override {    \
+        return dynamicType == typeid(Class) ? ::vorn::PassesOf<Class>() : ~0u;        \
+    }                                                                                 \
                                                                                       \
 private:
 

@@ -1,0 +1,33 @@
+#include "engine/core/ComponentList.h"
+
+#include "engine/core/Component.h"
+
+namespace vorn {
+
+void ComponentList::Add(Component& c) {
+    c.m_ListIndex[m_Pass] = m_Items.size();
+    m_Items.push_back(&c);
+}
+
+void ComponentList::Remove(Component& c) {
+    size_t& index = c.m_ListIndex[m_Pass];
+    if (index < m_Items.size() && m_Items[index] == &c) {
+        m_Items[index] = nullptr;
+        ++m_Holes;
+    }
+    index = SIZE_MAX;
+}
+
+void ComponentList::Compact() {
+    if (m_Holes < 64 && m_Holes * 4 < m_Items.size()) return;
+    size_t w = 0;
+    for (Component* c : m_Items) {
+        if (!c) continue;
+        c->m_ListIndex[m_Pass] = w;
+        m_Items[w++] = c;
+    }
+    m_Items.resize(w);
+    m_Holes = 0;
+}
+
+}  // namespace vorn
