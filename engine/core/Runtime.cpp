@@ -26,12 +26,40 @@ Runtime::~Runtime() {
     m_TemplateStore.reset();
     m_Discard.reset();
     m_Timers.clear();
+    // In the order they were added, so state made on first use outlives the modules that use it.
+    // A module's destructor may still look another up: a destroyed one is out of the index first,
+    // and one made again here is destroyed later in the same pass.
+    for (size_t i = 0; i < m_Modules.size(); ++i) {
+        std::unique_ptr<EngineModule> module = std::move(m_Modules[i]);
+        auto it = m_ModuleIndex.find(std::type_index(typeid(*module)));
+        if (it != m_ModuleIndex.end() && it->second == module.get()) m_ModuleIndex.erase(it);
+        module.reset();
+    }
     m_Modules.clear();
+    m_ModuleIndex.clear();
     s_CurrentRuntime = m_Previous;
 }
 
-Runtime& Runtime::Current() { return *s_CurrentRuntime; }
-Runtime* Runtime::TryCurrent() { return s_CurrentRuntime; }
+size_t Runtime::RetireModule(std::type_index type) {
+    auto it = m_ModuleIndex.find(type);
+    if (it == m_ModuleIndex.end()) return kNoSlot;
+    EngineModule* old = it->second;
+    m_ModuleIndex.erase(it);
+    for (size_t i = 0; i < m_Modules.size(); ++i) {
+        if (m_Modules[i].get() != old) continue;
+        std::unique_ptr<EngineModule> retired = std::move(m_Modules[i]);
+        retired.reset();
+        return i;
+    }
+    return kNoSlot;
+}
+
+Runtime& Runtime::Current() {
+    return *s_CurrentRuntime;
+}
+Runtime* Runtime::TryCurrent() {
+    return s_CurrentRuntime;
+}
 
 // ---------------------------------------------------------------- frame loop
 
@@ -51,14 +79,16 @@ void Runtime::Step(double realDeltaSeconds) {
     size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
-        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy) c->Update();
+        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
+            c->Update();
     }
     RunTimers();
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnAfterUpdate();
     count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
-        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy) c->LateUpdate();
+        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
+            c->LateUpdate();
     }
     ProcessDestroys();
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnEndOfFrame();
@@ -165,7 +195,8 @@ void Runtime::CancelTimers(const Component& owner, std::string_view methodName, 
 
 bool Runtime::HasTimer(const Component& owner, std::string_view methodName) const {
     for (auto& [key, t] : m_Timers)
-        if (t.owner.Get() == &owner && (methodName.empty() ? !t.name.empty() : t.name == methodName)) return true;
+        if (t.owner.Get() == &owner && (methodName.empty() ? !t.name.empty() : t.name == methodName))
+            return true;
     return false;
 }
 
@@ -283,7 +314,9 @@ void Runtime::DeactivateTree(Object& root) {
     for (size_t i = 0; i < root.m_Children.size(); ++i) DeactivateTree(*root.m_Children[i]);
 }
 
-void Runtime::BeginBuild() { m_BuildStack.emplace_back(); }
+void Runtime::BeginBuild() {
+    m_BuildStack.emplace_back();
+}
 
 void Runtime::EndBuild() {
     if (m_BuildStack.empty()) return;
@@ -325,7 +358,8 @@ void CloneTree(const Object& source, Object& target, RemapTable& remap,
     for (auto& c : source.Components()) {
         const ComponentType& type = c->Type();
         if (!type.create) {
-            Log::Error("Instantiate: component '" + type.name + "' of '" + source.Name() + "' cannot be copied");
+            Log::Error("Instantiate: component '" + type.name + "' of '" + source.Name() +
+                       "' cannot be copied");
             continue;
         }
         std::unique_ptr<Component> copy = type.create();
@@ -338,8 +372,8 @@ void CloneTree(const Object& source, Object& target, RemapTable& remap,
 }  // namespace
 
 Object* Runtime::Instantiate(const Object& original, const InstantiateOptions& options) {
-    Scene* scene = options.parent ? options.parent->Owner().GetScene()
-                                  : (options.scene ? options.scene : m_ActiveScene);
+    Scene* scene =
+        options.parent ? options.parent->Owner().GetScene() : (options.scene ? options.scene : m_ActiveScene);
     if (m_TearingDown) scene = m_Discard.get();
     if (!scene) scene = &CreateScene("Untitled");
 
@@ -347,8 +381,10 @@ Object* Runtime::Instantiate(const Object& original, const InstantiateOptions& o
     // until the whole tree, fields and references included, exists.
     RemapTable remap;
     std::vector<std::pair<const Component*, Component*>> components;
-    std::function<std::unique_ptr<Object>(const Object&, Object*)> build = [&](const Object& src, Object* parent) {
-        std::unique_ptr<Object> copy(new Object(parent ? src.Name() : src.Name() + std::string(kCloneSuffix), scene));
+    std::function<std::unique_ptr<Object>(const Object&, Object*)> build = [&](const Object& src,
+                                                                               Object* parent) {
+        std::unique_ptr<Object> copy(
+            new Object(parent ? src.Name() : src.Name() + std::string(kCloneSuffix), scene));
         copy->m_Parent = parent;
         copy->m_ActiveSelf = src.m_ActiveSelf;
         CloneTree(src, *copy, remap, components);
@@ -428,7 +464,8 @@ void Runtime::ProcessDestroys() {
             c->OnDisable();
         }
         if (c->m_Awakened) c->OnDestroy();
-        if (c->m_ListIndex != SIZE_MAX && c->m_ListIndex < m_Components.size() && m_Components[c->m_ListIndex] == c) {
+        if (c->m_ListIndex != SIZE_MAX && c->m_ListIndex < m_Components.size() &&
+            m_Components[c->m_ListIndex] == c) {
             m_Components[c->m_ListIndex] = nullptr;
             ++m_RemovedSlots;
         }
@@ -497,7 +534,6 @@ void Runtime::DestroyNow(Object& object) {
     owned.reset();
 }
 
-
 void Runtime::CompactComponents() {
     if (m_RemovedSlots < 64 && m_RemovedSlots * 4 < m_Components.size()) return;
     size_t w = 0;
@@ -546,7 +582,9 @@ Scene* Runtime::FindScene(const std::string& name) const {
     return nullptr;
 }
 
-void Runtime::LoadScene(const std::string& name) { m_SceneRequests.push_back({SceneRequest::Load, name, false}); }
+void Runtime::LoadScene(const std::string& name) {
+    m_SceneRequests.push_back({SceneRequest::Load, name, false});
+}
 void Runtime::LoadSceneAdditive(const std::string& name, bool makeActive) {
     m_SceneRequests.push_back({SceneRequest::Additive, name, makeActive});
 }

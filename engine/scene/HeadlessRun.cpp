@@ -1,10 +1,12 @@
 #include "engine/scene/HeadlessRun.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/InputScript.h"
 #include "engine/scene/ScriptedInput.h"
 
@@ -28,7 +30,8 @@ public:
             const ScriptAction& a = m_Actions[m_Next];
             if (a.kind == ScriptAction::Kind::Speed) Time::SetTimeScale(a.speed);
             if (a.kind == ScriptAction::Kind::Input) ScriptedInput::Deliver(a.input);
-            if (!a.logLine.empty()) m_Lines.push_back(a.kind == ScriptAction::Kind::Input ? "input " + a.logLine : a.logLine);
+            if (!a.logLine.empty())
+                m_Lines.push_back(a.kind == ScriptAction::Kind::Input ? "input " + a.logLine : a.logLine);
         }
     }
     void OnFrameStart() override {
@@ -47,7 +50,9 @@ private:
 
 }  // namespace
 
-void HeadlessRun::SetLevelHandler(LevelHandler handler) { LevelHandlerSlot() = std::move(handler); }
+void HeadlessRun::SetLevelHandler(LevelHandler handler) {
+    LevelHandlerSlot() = std::move(handler);
+}
 
 bool HeadlessRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
     std::string problem;
@@ -102,6 +107,13 @@ int HeadlessRun::Run(Runtime& runtime, const HeadlessRunOptions& options) {
         return 1;
     }
     return 0;
+}
+
+int HeadlessRun::Run(const HeadlessRunOptions& options, const BootstrapOptions& start,
+                     std::function<void(const std::string& line)> logSink) {
+    std::unique_ptr<Runtime> runtime = Bootstrap::Start(start);
+    if (logSink) Log::SetEventSink(std::move(logSink));
+    return Run(*runtime, options);
 }
 
 }  // namespace vorn

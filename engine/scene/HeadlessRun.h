@@ -10,10 +10,11 @@ namespace vorn {
 
 class DataAsset;
 class Runtime;
+struct BootstrapOptions;
 
 struct HeadlessRunOptions {
-    std::string scene;       // may stay empty when a level names its scene
-    std::string level;       // content path of a level record; empty for none
+    std::string scene;  // may stay empty when a level names its scene
+    std::string level;  // content path of a level record; empty for none
     int64_t frames = 0;
     uint64_t seed = 1;
     std::string scriptFile;  // empty for none
@@ -34,6 +35,10 @@ public:
     // code: 0, or non-zero after logging why (a bad script, an unknown scene or level, any
     // content fault).
     static int Run(Runtime& runtime, const HeadlessRunOptions& options);
+    // The same in a runtime of its own, started by the bootstrap (engine/scene/Bootstrap.h) and
+    // gone when the run ends; a run log sink is attached to it when `logSink` is set.
+    static int Run(const HeadlessRunOptions& options, const BootstrapOptions& start,
+                   std::function<void(const std::string& line)> logSink = {});
 };
 
 }  // namespace vorn

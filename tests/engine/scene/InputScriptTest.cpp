@@ -90,7 +90,9 @@ TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
 class HeadlessRunTest : public ContentTest {
 protected:
     std::vector<std::string> RunWith(const std::string& script, int frames) {
-        std::string file = ::testing::TempDir() + "/vorn_script.txt";
+        // CTest runs the cases in parallel processes: each writes its own script file.
+        std::string file = ::testing::TempDir() + "/vorn_script_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         std::ofstream(file) << script;
         std::vector<std::string> log;
         Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
@@ -108,14 +110,16 @@ protected:
 TEST_F(HeadlessRunTest, ScriptedInputReachesTheReceiverAtItsFrameAndShowsInTheLog) {
     std::vector<std::string> received;
     ScriptedInput::SetReceiver([&](const ScriptedInputEvent& e) {
-        received.push_back(std::to_string(Time::FrameCount() + 1) + " " + std::to_string(static_cast<int>(e.kind)));
+        received.push_back(std::to_string(Time::FrameCount() + 1) + " " +
+                           std::to_string(static_cast<int>(e.kind)));
     });
     std::vector<std::string> log = RunWith("at 3 click 10 20\nat 4 speed 2\nat 4 note hi\n", 6);
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(received, (std::vector<std::string>{"3 0", "4 2"}));
-    EXPECT_EQ(log, (std::vector<std::string>{"0 0.000 run_start scene=Alpha seed=1 frames=6",
-                                             "0 0.000 scene_loaded Alpha", "3 0.050 input click screen 10 20",
-                                             "4 0.083 speed 2", "4 0.083 note hi", "6 0.150 run_end frames=6"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"0 0.000 run_start scene=Alpha seed=1 frames=6",
+                                        "0 0.000 scene_loaded Alpha", "3 0.050 input click screen 10 20",
+                                        "4 0.083 speed 2", "4 0.083 note hi", "6 0.150 run_end frames=6"}));
     EXPECT_FLOAT_EQ(Time::TimeScale(), 2);
 }
 

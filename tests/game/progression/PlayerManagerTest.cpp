@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticSlot.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/StoredSettings.h"

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/StaticSlot.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderModule.h"
