@@ -64,7 +64,7 @@ TEST(RuntimeStateTest, ANestedRuntimeReadsTheEnclosingStateAndKeepsWhatItMakes) 
 }
 
 TEST(RuntimeStateTest, StateWithoutARuntimeStopsWithItsName) {
-    EXPECT_DEATH(RuntimeState<Counter>("the test counter"), "the test counter belongs to a runtime");
+    EXPECT_DEATH(RuntimeState<Counter>("the test counter"), "no runtime holds the test counter");
 }
 
 TEST(RuntimeStateTest, AModuleOfATypeTheRuntimeHasReplacesItInItsPlace) {
