@@ -6,7 +6,8 @@
 namespace vorn {
 
 void NoRuntimeFor(const char* what) {
-    std::fprintf(stderr, "fatal: %s belongs to a runtime and none exists; make a vorn::Runtime first\n",
+    std::fprintf(stderr,
+                 "fatal: no runtime holds %s; the state of a run lives in a vorn::Runtime, make one first\n",
                  what);
     std::abort();
 }
