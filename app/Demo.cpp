@@ -1,6 +1,7 @@
 #include "app/Demo.h"
 
 #include "app/AudioDemo.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/SceneFiles.h"
 
 namespace vorn::demo {
@@ -13,5 +14,10 @@ void RegisterDemoScene(Runtime& runtime) {
                                  AddAudioDemo();
                              }});
 }
+
+namespace {
+// Every run of the executable gets the demo scene; tests, which do not link the app, do not.
+const bool s_Installed = Bootstrap::AddInstaller("demo scene", RegisterDemoScene);
+}  // namespace
 
 }  // namespace vorn::demo

@@ -5,23 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/Demo.h"
-#include "engine/audio/AudioClips.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 #include "engine/core/FramePacer.h"
 #include "engine/input/InputModule.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/ProjectLayers.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderModule.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
-#include "engine/scene/ContentPaths.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/scene/ScriptedRun.h"
 
 namespace {
@@ -74,7 +69,8 @@ int CheckContent() {
     vorn::ContentCheckReport report = vorn::ContentCheck::Run();
     for (const vorn::ContentFault& fault : report.faults.All()) std::printf("%s\n", fault.Describe().c_str());
     std::printf("content check: %d scenes, %d templates, %d data assets, %zu fault%s\n", report.scenes,
-                report.templates, report.dataAssets, report.faults.Count(), report.faults.Count() == 1 ? "" : "s");
+                report.templates, report.dataAssets, report.faults.Count(),
+                report.faults.Count() == 1 ? "" : "s");
     return report.Passed() ? 0 : 1;
 }
 
@@ -88,30 +84,29 @@ int main(int argc, char** argv) {
         vorn::app::PrintHelp();
         return 0;
     }
-    vorn::Application::SetDevRun(options.dev);
-    if (!options.contentDir.empty()) vorn::ContentPaths::SetPrimaryRoot(options.contentDir);
-    // Sounds are looked up in the same roots as the rest of the content.
-    std::vector<std::string> roots;
-    for (const auto& root : vorn::ContentPaths::Roots()) roots.push_back(root.string());
-    vorn::AudioClips::SetContentRoots(roots);
-    if (options.checkContent) return CheckContent();
-
+    vorn::BootstrapOptions start;
+    // The content check plays nothing, so it opens no sound device.
+    start.headless = options.headless || options.checkContent;
+    // Headless runs draw nothing, except the one frame a screenshot asks for.
+    start.drawEveryFrame = !options.headless;
+    start.devRun = options.dev;
+    start.contentDir = options.contentDir;
+    // Opened before the runtime, so the lines its teardown writes still reach the file.
     std::ofstream logFile;
-    if (options.log == "-") {
-        vorn::Log::SetEventSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
-    } else if (!options.log.empty()) {
+    if (!options.checkContent && !options.log.empty() && options.log != "-") {
         logFile.open(options.log, std::ios::out | std::ios::trunc);
         if (!logFile) return Fail("cannot write the log file '" + options.log + "'");
-        vorn::Log::SetEventSink([&logFile](const std::string& line) { logFile << line << '\n'; });
     }
+    std::unique_ptr<vorn::Runtime> started = vorn::Bootstrap::Start(start);
+    vorn::Runtime& runtime = *started;
+    if (options.checkContent) return CheckContent();
 
-    vorn::Runtime runtime;
-    runtime.AddModule<vorn::AudioModule>(vorn::AudioModule::CreateBackend(options.headless));
-    runtime.AddModule<vorn::InputModule>();
-    auto& render = runtime.AddModule<vorn::RenderModule>();
-    vorn::LoadProjectLayers(vorn::PhysicsWorld::Get().EditLayers());
-    vorn::demo::RegisterDemoScene(runtime);
-    vorn::SceneFiles::Install(runtime);
+    if (options.log == "-")
+        vorn::Log::SetEventSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    else if (!options.log.empty())
+        vorn::Log::SetEventSink([&logFile](const std::string& line) { logFile << line << '\n'; });
+
+    auto& render = *runtime.GetModule<vorn::RenderModule>();
     vorn::ScriptedRunOptions run;
     run.scene = options.scene;
     run.level = options.level;
@@ -119,8 +114,6 @@ int main(int argc, char** argv) {
     run.seed = options.seed;
     run.scriptFile = options.script;
     if (options.headless) {
-        // Headless runs draw nothing, except the one frame a screenshot asks for.
-        render.SetDrawEveryFrame(false);
         if (!options.screenshot.empty()) {
             std::string problem;
             if (!render.OpenOffscreen({1920, 1080}, problem)) return Fail(problem);

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 
 namespace vorn {
 
 namespace {
 
-struct Library {
+struct Library final : EngineModule {
     std::vector<std::string> roots = AudioClips::DefaultContentRoots();
     // Keyed by the name as asked for, so the per-shot look-up of a known name allocates nothing.
     // Null entries remember failures, which keeps the warning to one per name.
@@ -21,9 +21,8 @@ struct Library {
     std::set<std::string, std::less<>> badPaths;
 };
 
-StaticSlot<Library>& State() {
-    static StaticSlot<Library> slot;
-    return slot;
+Library& State() {
+    return RuntimeState<Library>("the sound library");
 }
 
 // Names come from content; keep them inside the content folders.
@@ -43,7 +42,7 @@ bool IsPlainRelativeName(std::string_view name) {
 }
 
 AudioClipHandle Find(std::string_view name, AudioClipKind kind) {
-    Library& lib = *State();
+    Library& lib = State();
     auto& cache = kind == AudioClipKind::Music ? lib.music : lib.sounds;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
 
@@ -100,7 +99,7 @@ AudioClipHandle AudioClips::LoadPath(std::string_view contentPath) {
     if (contentPath.starts_with(kSounds)) return Load(contentPath.substr(kSounds.size()));
     if (contentPath.starts_with(kMusic)) return LoadMusic(contentPath.substr(kMusic.size()));
     // Warned about once, like any other unusable name.
-    Library& lib = *State();
+    Library& lib = State();
     if (lib.badPaths.contains(contentPath)) return nullptr;
     Log::Warn("sound reference \"" + std::string(contentPath) + "\" must lie under sounds/ or music/");
     lib.badPaths.emplace(contentPath);
@@ -108,7 +107,7 @@ AudioClipHandle AudioClips::LoadPath(std::string_view contentPath) {
 }
 
 void AudioClips::SetContentRoots(std::vector<std::string> roots) {
-    Library& lib = *State();
+    Library& lib = State();
     lib.roots = std::move(roots);
     lib.sounds.clear();
     lib.music.clear();
@@ -116,7 +115,7 @@ void AudioClips::SetContentRoots(std::vector<std::string> roots) {
 }
 
 const std::vector<std::string>& AudioClips::ContentRoots() {
-    return State()->roots;
+    return State().roots;
 }
 
 std::vector<std::string> AudioClips::DefaultContentRoots() {

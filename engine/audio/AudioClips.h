@@ -1,7 +1,8 @@
 #pragma once
 // The clip library: finds sounds by name in every content root (the source tree's content/ and
 // the build folder's generated content/), loads each file once and keeps it for the run. A
-// missing or unreadable clip is warned about once, by name, and reads as null.
+// missing or unreadable clip is warned about once, by name, and reads as null. The library and
+// its roots belong to the current runtime.
 #include <string>
 #include <string_view>
 #include <vector>

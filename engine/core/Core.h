@@ -10,7 +10,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/core/StaticSlot.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

@@ -2,50 +2,71 @@
 
 #include <cstdio>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 
 namespace vorn {
 
 namespace {
-struct LogState {
+struct LogState final : EngineModule {
     Log::Sink eventSink;
     Log::Sink messageSink;
     bool quiet = false;
 };
-LogState& State() {
-    static LogState state;
-    return state;
-}
+const char* const kWhat = "the log's sinks";
+
 void Message(const char* level, std::string_view message) {
     std::string line = std::string(level) + ": " + std::string(message);
-    if (!State().quiet) std::fprintf(stderr, "%s\n", line.c_str());
-    if (State().messageSink) State().messageSink(line);
+    LogState* state = FindRuntimeState<LogState>();
+    if (!state || !state->quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    if (state && state->messageSink) state->messageSink(line);
+}
+
+// Clearing needs no runtime; anything else does.
+template <class Value>
+void Set(Value LogState::*field, Value value) {
+    if (!value && !FindRuntimeState<LogState>()) return;
+    RuntimeState<LogState>(kWhat).*field = std::move(value);
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Message("info", message); }
-void Log::Warn(std::string_view message) { Message("warning", message); }
-void Log::Error(std::string_view message) { Message("error", message); }
+void Log::Info(std::string_view message) {
+    Message("info", message);
+}
+void Log::Warn(std::string_view message) {
+    Message("warning", message);
+}
+void Log::Error(std::string_view message) {
+    Message("error", message);
+}
 
 void Log::Event(std::string_view name, std::string_view args) {
-    if (!State().eventSink) return;
-    Runtime* rt = Runtime::TryCurrent();
-    long long frame = rt ? static_cast<long long>(rt->TimeData().frameCount) : 0;
-    double time = rt ? rt->TimeData().gameTime : 0.0;
+    LogState* state = FindRuntimeState<LogState>();
+    if (!state || !state->eventSink) return;
+    Runtime& rt = Runtime::Current();
     char head[64];
-    std::snprintf(head, sizeof head, "%lld %.3f ", frame, time);
+    std::snprintf(head, sizeof head, "%lld %.3f ", static_cast<long long>(rt.TimeData().frameCount),
+                  rt.TimeData().gameTime);
     std::string line = head;
     line += name;
     if (!args.empty()) {
         line += ' ';
         line += args;
     }
-    State().eventSink(line);
+    state->eventSink(line);
 }
 
-void Log::SetEventSink(Sink sink) { State().eventSink = std::move(sink); }
-bool Log::HasEventSink() { return static_cast<bool>(State().eventSink); }
-void Log::SetMessageSink(Sink sink) { State().messageSink = std::move(sink); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetEventSink(Sink sink) {
+    Set(&LogState::eventSink, std::move(sink));
+}
+bool Log::HasEventSink() {
+    LogState* state = FindRuntimeState<LogState>();
+    return state && state->eventSink;
+}
+void Log::SetMessageSink(Sink sink) {
+    Set(&LogState::messageSink, std::move(sink));
+}
+void Log::SetQuiet(bool quiet) {
+    Set(&LogState::quiet, quiet);
+}
 
 }  // namespace vorn

@@ -2,6 +2,10 @@
 // Messages and the run log. Warnings and errors go to stderr; the run log is one line per event
 // (frame number, game time, a short event name and its arguments), written to whatever sink a
 // scripted run attaches.
+//
+// The sinks and the quiet switch belong to the current runtime (see RuntimeState.h): they go
+// with it, so a sink a test sets cannot reach the next test. Without a runtime, messages still
+// print, events are dropped, and setting a sink or quiet stops the program (clearing is a no-op).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -26,8 +26,32 @@ Runtime::~Runtime() {
     m_TemplateStore.reset();
     m_Discard.reset();
     m_Timers.clear();
+    // In the order they were added, so state made on first use outlives the modules that use it.
+    // A module's destructor may still look another up: a destroyed one is out of the index first,
+    // and one made again here is destroyed later in the same pass.
+    for (size_t i = 0; i < m_Modules.size(); ++i) {
+        std::unique_ptr<EngineModule> module = std::move(m_Modules[i]);
+        auto it = m_ModuleIndex.find(std::type_index(typeid(*module)));
+        if (it != m_ModuleIndex.end() && it->second == module.get()) m_ModuleIndex.erase(it);
+        module.reset();
+    }
     m_Modules.clear();
+    m_ModuleIndex.clear();
     s_CurrentRuntime = m_Previous;
+}
+
+size_t Runtime::RetireModule(std::type_index type) {
+    auto it = m_ModuleIndex.find(type);
+    if (it == m_ModuleIndex.end()) return kNoSlot;
+    EngineModule* old = it->second;
+    m_ModuleIndex.erase(it);
+    for (size_t i = 0; i < m_Modules.size(); ++i) {
+        if (m_Modules[i].get() != old) continue;
+        std::unique_ptr<EngineModule> retired = std::move(m_Modules[i]);
+        retired.reset();
+        return i;
+    }
+    return kNoSlot;
 }
 
 Runtime& Runtime::Current() {

@@ -7,6 +7,7 @@
 // Starts; Update; due timers; modules' after-update (clips and animators); LateUpdate; destroys;
 // requested scene loads. Drawing is apart from the frame: a window may run several frames and
 // then draw once.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,8 @@ public:
 
     static Runtime& Current();
     static Runtime* TryCurrent();
+    // The runtime that was current when this one was made (null for the outermost).
+    Runtime* Enclosing() const { return m_Previous; }
 
     // --- frame loop ---
     // One frame, not drawn.
@@ -72,12 +75,19 @@ public:
 
     // --- modules ---
     // A module may be added from inside another module's hook (a physics world made on first use).
+    // A runtime holds one module of each type: adding a type it has destroys the old module
+    // first and puts the new one in its place in the frame order (a test's recording sound
+    // device over the bootstrap's); never do that from a hook of the module being replaced.
     template <class T, class... Args>
     T& AddModule(Args&&... args) {
+        size_t slot = RetireModule(std::type_index(typeid(T)));
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *module;
         m_ModuleIndex[std::type_index(typeid(T))] = module.get();
-        m_Modules.push_back(std::move(module));
+        if (slot != kNoSlot)
+            m_Modules[slot] = std::move(module);
+        else
+            m_Modules.push_back(std::move(module));
         return ref;
     }
     template <class T>
@@ -169,6 +179,11 @@ public:
     void OnComponentEnabledChanged(Component& c);
 
 private:
+    // Destroys the module of that type, leaving its slot empty; the slot, or kNoSlot when the
+    // runtime has none (the new module's constructor may add others after it is called).
+    static constexpr size_t kNoSlot = SIZE_MAX;
+    size_t RetireModule(std::type_index type);
+
     struct Timer {
         Ref<Component> owner;
         std::string name;

@@ -6,17 +6,23 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace vorn {
 
 namespace {
-StaticSlot<uint64_t> s_NextOrder{1};
+// Queries list colliders in creation order; the count starts again with each runtime.
+struct CreationOrder final : EngineModule {
+    uint64_t next = 1;
+};
+uint64_t NextOrder() {
+    return RuntimeState<CreationOrder>("the collider creation order").next++;
+}
 }  // namespace
 
-Collider::Collider() : m_Order((*s_NextOrder)++) {}
+Collider::Collider() : m_Order(NextOrder()) {}
 
 Collider::~Collider() {
     if (m_World) m_World->RemoveCollider(*this, false);

@@ -1,6 +1,6 @@
 #include "engine/platform/Application.h"
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 
 #ifndef VORN_VERSION
 #error "VORN_VERSION comes from the project version in CMakeLists.txt"
@@ -9,8 +9,13 @@
 namespace vorn {
 
 namespace {
-StaticSlot<bool> s_DevRun(false);
-StaticSlot<bool> s_QuitRequested(false);
+struct RunFlags final : EngineModule {
+    bool devRun = false;
+    bool quitRequested = false;
+};
+RunFlags& Flags() {
+    return RuntimeState<RunFlags>("the application's run flags");
+}
 }  // namespace
 
 const std::string& Application::Version() {
@@ -19,16 +24,16 @@ const std::string& Application::Version() {
 }
 
 bool Application::IsDevRun() {
-    return *s_DevRun;
+    return Flags().devRun;
 }
 void Application::SetDevRun(bool dev) {
-    s_DevRun = dev;
+    Flags().devRun = dev;
 }
 void Application::Quit() {
-    s_QuitRequested = true;
+    Flags().quitRequested = true;
 }
 bool Application::QuitRequested() {
-    return *s_QuitRequested;
+    return Flags().quitRequested;
 }
 
 }  // namespace vorn

@@ -1,6 +1,7 @@
 #pragma once
 // What the game knows about its own run: its version, whether this is a development run
-// (`--dev`: readable records in their own folders) and whether someone asked it to quit.
+// (`--dev`: readable records in their own folders) and whether someone asked it to quit. The
+// two flags belong to the current runtime (engine/core/RuntimeState.h).
 #include <string>
 
 namespace vorn {

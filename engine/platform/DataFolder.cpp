@@ -7,13 +7,18 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 
 namespace vorn {
 
 namespace {
-StaticSlot<std::string> s_Override;
-StaticSlot<std::string> s_Resolved;
+struct Folder final : EngineModule {
+    std::string override;
+    std::string resolved;
+};
+Folder& State() {
+    return RuntimeState<Folder>("the data folder");
+}
 
 std::string PlatformFolder() {
     if (char* pref = SDL_GetPrefPath("Vorn", "Vorn")) {
@@ -35,14 +40,16 @@ std::string WithoutTrailingSeparator(std::string path) {
 }  // namespace
 
 const std::string& DataFolder::Path() {
-    if (s_Resolved->empty()) {
-        std::string path = WithoutTrailingSeparator(s_Override->empty() ? PlatformFolder() : *s_Override);
+    Folder& folder = State();
+    if (folder.resolved.empty()) {
+        std::string path =
+            WithoutTrailingSeparator(folder.override.empty() ? PlatformFolder() : folder.override);
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         if (ec) Log::Error("cannot create the data folder " + path + ": " + ec.message());
-        s_Resolved = std::move(path);
+        folder.resolved = std::move(path);
     }
-    return *s_Resolved;
+    return folder.resolved;
 }
 
 std::string DataFolder::Join(std::string_view relative) {
@@ -53,8 +60,9 @@ std::string DataFolder::Join(std::string_view relative) {
 }
 
 void DataFolder::SetOverride(std::string path) {
-    s_Override = std::move(path);
-    s_Resolved = std::string();
+    Folder& folder = State();
+    folder.override = std::move(path);
+    folder.resolved.clear();
 }
 
 }  // namespace vorn

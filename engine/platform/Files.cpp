@@ -9,21 +9,26 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 
 namespace fs = std::filesystem;
 
 namespace vorn {
 
 namespace {
-struct WriteFault {
+struct WriteFault final : EngineModule {
     WriteStage stage = WriteStage::None;
     int writesLeft = 0;
 };
-StaticSlot<WriteFault> s_Fault;
+
+// Without a runtime (tools) no fault is injected.
+WriteFault* Fault() {
+    return FindRuntimeState<WriteFault>();
+}
 
 bool FaultStrikes(WriteStage stage) {
-    return s_Fault->stage == stage && s_Fault->writesLeft <= 0;
+    WriteFault* fault = Fault();
+    return fault && fault->stage == stage && fault->writesLeft <= 0;
 }
 
 bool Fail(std::string* error, const std::string& what, const std::string& path, int err) {
@@ -147,7 +152,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, std::str
     if (FaultStrikes(WriteStage::Rename)) return abandon("cannot replace", EIO);
     if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon("cannot replace", errno);
     SyncFolderOf(path);
-    if (s_Fault->stage != WriteStage::None) --s_Fault->writesLeft;
+    if (WriteFault* fault = Fault(); fault && fault->stage != WriteStage::None) --fault->writesLeft;
     return true;
 }
 
@@ -199,7 +204,9 @@ std::vector<std::string> Files::List(const std::string& folder) {
 }
 
 void Files::FailWritesAt(WriteStage stage, int afterWrites) {
-    s_Fault = WriteFault{stage, afterWrites};
+    WriteFault& fault = RuntimeState<WriteFault>("the injected write faults");
+    fault.stage = stage;
+    fault.writesLeft = afterWrites;
 }
 
 }  // namespace vorn

@@ -44,7 +44,7 @@ public:
     static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
     // Every write after the first `afterWrites` successful ones fails at `stage`, until the
-    // next call or StaticSlots::ResetAll().
+    // next call or the end of the current runtime.
     static void FailWritesAt(WriteStage stage, int afterWrites = 0);
 };
 

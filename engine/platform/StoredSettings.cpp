@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FloatText.h"
@@ -23,11 +23,10 @@ struct Foreign {
 };
 using Value = std::variant<int, float, std::string, Foreign>;
 
-struct Store {
+struct Store final : EngineModule {
     bool loaded = false;
     std::map<std::string, Value> values;
 };
-StaticSlot<Store> s_Store;
 
 std::string FilePath() {
     return DataFolder::Join(StoredSettings::kFileName);
@@ -89,8 +88,9 @@ void Load(Store& store) {
 }
 
 Store& Loaded() {
-    if (!s_Store->loaded) Load(*s_Store);
-    return *s_Store;
+    Store& store = RuntimeState<Store>("the stored settings");
+    if (!store.loaded) Load(store);
+    return store;
 }
 
 template <class T>

@@ -1,7 +1,9 @@
 #pragma once
 // A small persistent store of named strings, ints and floats, kept as settings.json in the data
 // folder. Setters change memory only; Flush writes the store (atomically, with a backup). Keys
-// this version never reads, whatever their type, survive a flush unchanged.
+// this version never reads, whatever their type, survive a flush unchanged. The store in memory
+// belongs to the current runtime and is read from disk on its first use there, so a new runtime
+// sees the file as the next run of the program would.
 #include <string>
 
 namespace vorn {

@@ -64,7 +64,7 @@ private:
     SpriteWave m_Wave;
 };
 
-// Materials by content path ("materials/creature.json"), loaded once and shared.
+// Materials by content path ("materials/creature.json"), loaded once per runtime and shared.
 class MaterialCache {
 public:
     static MaterialCache& Instance();

@@ -2,14 +2,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
 namespace {
-StaticSlot<std::shared_ptr<MaterialCache>> s_Cache;
+struct Materials final : EngineModule {
+    MaterialCache cache;
+};
 
 std::string KeyOf(std::string_view path) {
     if (path.starts_with("content/")) path.remove_prefix(8);
@@ -18,8 +20,7 @@ std::string KeyOf(std::string_view path) {
 }  // namespace
 
 MaterialCache& MaterialCache::Instance() {
-    if (!*s_Cache) s_Cache = std::make_shared<MaterialCache>();
-    return **s_Cache;
+    return RuntimeState<Materials>("the material cache").cache;
 }
 
 std::shared_ptr<Material> MaterialCache::Load(std::string_view contentPath, std::string& error) {

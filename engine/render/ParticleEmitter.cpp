@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
@@ -14,15 +14,18 @@ namespace vorn {
 
 namespace {
 
-StaticSlot<std::shared_ptr<Picture>> s_Dot;
+struct DotPicture final : EngineModule {
+    std::shared_ptr<Picture> dot;
+};
 
 Picture& SoftDot() {
-    if (!*s_Dot) {
+    std::shared_ptr<Picture>& dot = RuntimeState<DotPicture>("the particles' dot picture").dot;
+    if (!dot) {
         constexpr int kDiameter = 64;
-        s_Dot = Picture::FromBitmap("generated/soft_dot.png", MakeSoftDot(kDiameter), kDiameter,
-                                    {kDiameter * 0.5f, kDiameter * 0.5f});
+        dot = Picture::FromBitmap("generated/soft_dot.png", MakeSoftDot(kDiameter), kDiameter,
+                                  {kDiameter * 0.5f, kDiameter * 0.5f});
     }
-    return **s_Dot;
+    return *dot;
 }
 
 float Between(Random& random, const FloatRange& r) {

@@ -3,13 +3,15 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
 namespace {
-StaticSlot<std::shared_ptr<PictureCache>> s_Cache;
+struct Pictures final : EngineModule {
+    PictureCache cache;
+};
 
 // Generated bitmaps are authored at 100 pixels per world unit, like SVG centi-units.
 constexpr float kBitmapPixelsPerUnit = 100;
@@ -20,8 +22,12 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 }  // namespace
 
 PictureCache& PictureCache::Instance() {
-    if (!*s_Cache) s_Cache = std::make_shared<PictureCache>();
-    return **s_Cache;
+    return RuntimeState<Pictures>("the picture cache").cache;
+}
+
+PictureCache* PictureCache::Find() {
+    Pictures* pictures = FindRuntimeState<Pictures>();
+    return pictures ? &pictures->cache : nullptr;
 }
 
 std::string PictureCache::Key(std::string_view contentPath) {

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures by content path ("pictures/demo/plant.svg"), each loaded once per process. Code and
+// Pictures by content path ("pictures/demo/plant.svg"), each loaded once per runtime. Code and
 // content reference pictures through this cache; a bad path logs one error and reads as null.
 #include <map>
 #include <memory>
@@ -13,7 +13,9 @@ namespace vorn {
 
 class PictureCache {
 public:
+    // The current runtime's cache, made on first use; Find makes none.
     static PictureCache& Instance();
+    static PictureCache* Find();
 
     std::shared_ptr<Picture> Get(std::string_view contentPath);
     // Adds a picture made in code (generated bitmaps, test pictures) under a path.

@@ -22,13 +22,14 @@ RenderModule::RenderModule() {
 RenderModule::~RenderModule() {
     for (Renderer* r : m_Renderers) r->m_Module = nullptr;
     for (Camera* c : m_Cameras) c->m_Module = nullptr;
-    PictureCache::Instance().ReleaseTextures(*m_Backend);
+    if (PictureCache* pictures = PictureCache::Find()) pictures->ReleaseTextures(*m_Backend);
     m_Backend.reset();
     m_Display.reset();
 }
 
 void RenderModule::Use(std::unique_ptr<Display> display, std::unique_ptr<RenderBackend> backend) {
-    if (m_Backend) PictureCache::Instance().ReleaseTextures(*m_Backend);
+    if (PictureCache* pictures = PictureCache::Find(); pictures && m_Backend)
+        pictures->ReleaseTextures(*m_Backend);
     m_Backend = std::move(backend);
     m_Display = std::move(display);
     if (auto* null = dynamic_cast<NullRenderBackend*>(m_Backend.get())) {

@@ -5,13 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
 
 namespace {
-StaticSlot<std::shared_ptr<SortingLayers>> s_Project;
+struct ProjectList final : EngineModule {
+    std::shared_ptr<SortingLayers> layers;
+};
+std::shared_ptr<SortingLayers>& ProjectSlot() {
+    return RuntimeState<ProjectList>("the sorting layers").layers;
+}
+// Unique across runtimes, so an index cached against one list is never taken for another's.
 uint64_t s_NextSerial = 0;
 }  // namespace
 
@@ -59,7 +65,8 @@ bool SortingLayers::Load(const std::string& file, SortingLayers& out, std::strin
 }
 
 const SortingLayers& SortingLayers::Project() {
-    if (!*s_Project) {
+    std::shared_ptr<SortingLayers>& project = ProjectSlot();
+    if (!project) {
         auto layers = std::make_shared<SortingLayers>();
         std::string error;
         std::optional<std::filesystem::path> file = ContentPaths::Find(kProjectFile);
@@ -72,20 +79,20 @@ const SortingLayers& SortingLayers::Project() {
             *layers = FallbackList();
         }
         layers->m_Serial = ++s_NextSerial;
-        s_Project = layers;
+        project = layers;
     }
-    return **s_Project;
+    return *project;
 }
 
 void SortingLayers::SetProject(std::vector<std::string> names) {
     if (names.empty()) {
-        s_Project = nullptr;
+        ProjectSlot() = nullptr;
         return;
     }
     auto layers = std::make_shared<SortingLayers>();
     layers->m_Names = std::move(names);
     layers->m_Serial = ++s_NextSerial;
-    s_Project = layers;
+    ProjectSlot() = layers;
 }
 
 int SortingLayers::IndexOf(std::string_view name) const {

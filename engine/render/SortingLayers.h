@@ -1,6 +1,7 @@
 #pragma once
 // The project's sorting layers: one ordered list, back to front, read from
-// content/project/sorting_layers.json the first time it is needed.
+// content/project/sorting_layers.json the first time the current runtime needs it (the
+// bootstrap reads it at start-up).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -7,14 +7,19 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/RuntimeState.h"
 
 namespace vorn {
 
 namespace fs = std::filesystem;
 
 namespace {
-StaticSlot<std::vector<fs::path>> s_Roots;
+struct Roots final : EngineModule {
+    std::vector<fs::path> roots;
+};
+std::vector<fs::path>& RootList() {
+    return RuntimeState<Roots>("the content roots").roots;
+}
 
 std::vector<fs::path> DefaultRoots() {
     std::vector<fs::path> roots;
@@ -28,17 +33,20 @@ std::vector<fs::path> DefaultRoots() {
 }  // namespace
 
 const std::vector<fs::path>& ContentPaths::Roots() {
-    if (s_Roots->empty()) s_Roots = DefaultRoots();
-    return *s_Roots;
+    std::vector<fs::path>& roots = RootList();
+    if (roots.empty()) roots = DefaultRoots();
+    return roots;
 }
 
 void ContentPaths::SetPrimaryRoot(const fs::path& root) {
     std::vector<fs::path> roots{root};
     roots.emplace_back(fs::path(VORN_BUILD_DIR) / "content");
-    s_Roots = std::move(roots);
+    RootList() = std::move(roots);
 }
 
-void ContentPaths::SetRoots(std::vector<fs::path> roots) { s_Roots = std::move(roots); }
+void ContentPaths::SetRoots(std::vector<fs::path> roots) {
+    RootList() = std::move(roots);
+}
 
 bool ContentPaths::IsSafe(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -72,12 +80,12 @@ std::vector<std::string> ContentPaths::List(std::string_view folder, std::string
         fs::path dir = root / fs::path(std::string(folder));
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
             std::string name = it->path().filename().string();
-            if (name.size() < extension.size() || name.compare(name.size() - extension.size(), extension.size(),
-                                                               extension) != 0)
+            if (name.size() < extension.size() ||
+                name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
                 continue;
             found.insert(fs::relative(it->path(), root, ec).generic_string());
         }

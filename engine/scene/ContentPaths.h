@@ -1,7 +1,7 @@
 #pragma once
 // Where content lives. References in content are paths relative to a content root; the roots
 // are searched in order (the authored content first, then generated content such as
-// synthesised sounds in the build folder).
+// synthesised sounds in the build folder). The roots belong to the current runtime.
 #include <filesystem>
 #include <optional>
 #include <string>

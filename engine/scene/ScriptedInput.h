@@ -1,7 +1,8 @@
 #pragma once
 // Where scripted input goes. The input module registers a receiver when it starts and queues
 // what it receives for its next frame start, as it does with the platform's events. Without a
-// receiver, scripted input only shows in the run log.
+// receiver, scripted input only shows in the run log. The receiver belongs to the current
+// runtime.
 #include <functional>
 
 #include "engine/scene/InputScript.h"

@@ -1,10 +1,12 @@
 #include "engine/scene/ScriptedRun.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/InputScript.h"
 #include "engine/scene/ScriptedInput.h"
 
@@ -30,7 +32,8 @@ public:
             const ScriptAction& a = m_Actions[m_Next];
             if (a.kind == ScriptAction::Kind::Speed) Time::SetTimeScale(a.speed);
             if (a.kind == ScriptAction::Kind::Input) ScriptedInput::Deliver(a.input);
-            if (!a.logLine.empty()) m_Lines.push_back(a.kind == ScriptAction::Kind::Input ? "input " + a.logLine : a.logLine);
+            if (!a.logLine.empty())
+                m_Lines.push_back(a.kind == ScriptAction::Kind::Input ? "input " + a.logLine : a.logLine);
         }
     }
     void OnFrameStart() override {
@@ -127,6 +130,13 @@ int ScriptedRun::Run(Runtime& runtime, const ScriptedRunOptions& options) {
         runtime.Draw();
     }
     return run.End();
+}
+
+int ScriptedRun::Run(const ScriptedRunOptions& options, const BootstrapOptions& start,
+                     std::function<void(const std::string& line)> logSink) {
+    std::unique_ptr<Runtime> runtime = Bootstrap::Start(start);
+    if (logSink) Log::SetEventSink(std::move(logSink));
+    return Run(*runtime, options);
 }
 
 }  // namespace vorn

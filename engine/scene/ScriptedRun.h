@@ -11,6 +11,7 @@ namespace vorn {
 
 class DataAsset;
 class Runtime;
+struct BootstrapOptions;
 
 struct ScriptedRunOptions {
     std::string scene;   // may stay empty when a level names its scene
@@ -33,6 +34,10 @@ public:
 
     // Headless: begins, steps and draws every frame, ends. Returns the process exit code.
     static int Run(Runtime& runtime, const ScriptedRunOptions& options);
+    // The same in a runtime of its own, started by the bootstrap (engine/scene/Bootstrap.h) and
+    // gone when the run ends; a run log sink is attached to it when `logSink` is set.
+    static int Run(const ScriptedRunOptions& options, const BootstrapOptions& start,
+                   std::function<void(const std::string& line)> logSink = {});
 
     // `runtime` has its scene builders and modules installed.
     ScriptedRun(Runtime& runtime, ScriptedRunOptions options);

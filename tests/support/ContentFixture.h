@@ -1,11 +1,12 @@
 #pragma once
 // A runtime reading content from a fixture folder, with errors collected instead of printed.
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/ContentPaths.h"
-#include "engine/scene/SceneFiles.h"
 #include "support/CoreFixture.h"
 
 namespace vorn::test {
@@ -14,22 +15,27 @@ inline std::string FixtureDir(const std::string& name) {
     return std::string(VORN_TEST_DIR) + "/engine/scene/fixtures/" + name;
 }
 
+// A run over other content than content/ (a fixture folder standing in for it).
+inline std::unique_ptr<Runtime> StartWithContent(std::filesystem::path root) {
+    BootstrapOptions options;
+    options.contentRoots = {std::move(root)};
+    return Bootstrap::Start(options);
+}
+
 class ContentTest : public CoreTest {
 protected:
     // The fixture folder (tests/engine/scene/fixtures/NAME) that stands in for content/.
     virtual std::string Fixture() const { return "good"; }
 
+    BootstrapOptions Start() const override {
+        BootstrapOptions options = CoreTest::Start();
+        options.contentRoots = {FixtureDir(Fixture())};
+        return options;
+    }
     void SetUp() override {
-        ContentPaths::SetRoots({FixtureDir(Fixture())});
         CoreTest::SetUp();
-        SceneFiles::Install(*runtime);
         Log::SetQuiet(true);
         Log::SetMessageSink([this](const std::string& line) { errors.push_back(line); });
-    }
-    void TearDown() override {
-        Log::SetMessageSink(nullptr);
-        Log::SetQuiet(false);
-        CoreTest::TearDown();
     }
     AssetCache& Cache() { return AssetCache::Of(*runtime); }
     const std::vector<ContentFault>& Faults() { return Cache().Faults().All(); }

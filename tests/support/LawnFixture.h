@@ -1,6 +1,6 @@
 #pragma once
-// A battle-like runtime for lawn tests: physics with the project's collision layers, the asset
-// cache over the shipped content, a lawn grid of known geometry and, when asked, the shipped
+// A battle-like runtime for lawn tests: the bootstrap's physics with the project's collision
+// layers and asset cache over the shipped content, a lawn grid of known geometry and, when asked, the shipped
 // effect service. Objects are built inside BeginBuild/EndBuild so their fields are set before
 // they wake, as a scene file would do.
 #include <functional>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/ProjectLayers.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/SceneFiles.h"
 #include "game/lawn/FxProvider.h"
@@ -21,16 +20,9 @@ class LawnTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        SceneFiles::Install(*runtime);
-        world = &runtime->AddModule<PhysicsWorld>();
-        ASSERT_TRUE(LoadProjectLayers(world->EditLayers()));
+        world = &PhysicsWorld::Get();
         Log::SetQuiet(true);
         Log::SetMessageSink([this](const std::string& line) { messages.push_back(line); });
-    }
-    void TearDown() override {
-        Log::SetMessageSink(nullptr);
-        Log::SetQuiet(false);
-        CoreTest::TearDown();
     }
 
     // Lx = −5, W = 1.2: the layout of the grid's edge cases; rows 1.5 high from y = 3.

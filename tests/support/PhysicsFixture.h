@@ -42,7 +42,7 @@ class PhysicsTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        world = &runtime->AddModule<PhysicsWorld>();
+        world = &PhysicsWorld::Get();
         ContactEvents().clear();
     }
     void TearDown() override {

@@ -34,10 +34,15 @@ inline ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, i
 
 class RenderTest : public CoreTest {
 protected:
+    BootstrapOptions Start() const override {
+        BootstrapOptions options = CoreTest::Start();
+        options.drawEveryFrame = true;
+        return options;
+    }
     // 320x180: 15 pixels per world unit.
     void SetUp() override {
         CoreTest::SetUp();
-        render = &runtime->AddModule<RenderModule>();
+        render = runtime->GetModule<RenderModule>();
         std::string error;
         ASSERT_TRUE(render->OpenOffscreen({320, 180}, error)) << error;
         Object* cameraObject = Object::Create("Main Camera");

@@ -13,10 +13,15 @@ namespace vorn::test {
 
 class UiTest : public CoreTest {
 protected:
+    BootstrapOptions Start() const override {
+        BootstrapOptions options = CoreTest::Start();
+        options.drawEveryFrame = true;
+        return options;
+    }
     void SetUp() override {
         CoreTest::SetUp();
-        input = &runtime->AddModule<InputModule>();
-        render = &runtime->AddModule<RenderModule>();
+        input = runtime->GetModule<InputModule>();
+        render = runtime->GetModule<RenderModule>();
         canvasObject = Object::Create("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         ui = &UiSystem::Of(*runtime);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/ClipCompiler.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace {
@@ -51,6 +52,8 @@ void PrintAsset(const vorn::ClipAsset& a, bool poses) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Content roots and caches belong to a runtime; nothing in this one runs.
+    vorn::Runtime runtime;
     std::vector<std::string> clips;
     bool all = false, quiet = false, poses = false;
     for (int i = 1; i < argc; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/rules/profiles/RecordEncoding.h"
 
 using namespace vorn::game;
@@ -26,6 +27,8 @@ void Check(RecordFormat format, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The log's quiet switch belongs to a runtime; one lives for the whole fuzzing session.
+    static vorn::Runtime runtime;
     static bool quiet = (vorn::Log::SetQuiet(true), true);
     (void)quiet;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);

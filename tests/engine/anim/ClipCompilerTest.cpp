@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentPaths.h"
 #include "tests/engine/anim/ClipFixture.h"
 
@@ -211,6 +212,7 @@ TEST(ClipCompilerTest, EmptyPartParameterSkipsTheTrack) {
 }
 
 TEST(ClipCompilerTest, ContentPathsStayInsideTheContentFolder) {
+    auto run = Bootstrap::Start();
     EXPECT_FALSE(ClipCompiler::ReadContentFile("../CMakeLists.txt"));
     EXPECT_FALSE(ClipCompiler::ReadContentFile("/etc/hostname"));
     EXPECT_FALSE(ClipCompiler::ReadContentFile("clips/../../README.md"));
@@ -218,6 +220,7 @@ TEST(ClipCompilerTest, ContentPathsStayInsideTheContentFolder) {
 }
 
 TEST(ClipCompilerTest, EveryClipOfTheGameCompiles) {
+    auto run = Bootstrap::Start();
     auto paths = ContentPaths::List("clips", ".clip.json");
     EXPECT_GE(paths.size(), 2u);
     for (const std::string& path : paths) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ClipCheck.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
 #include "tests/engine/anim/ClipFixture.h"
@@ -120,13 +121,10 @@ TEST_F(ClipContentTest, ClipCheckNamesFieldAndClip) {
     EXPECT_EQ(faults.All()[4].field, "tail");
 }
 
-class ClipContentCheckTest : public ::testing::Test {
-protected:
-    void TearDown() override { StaticSlots::ResetAll(); }
-};
-
-TEST_F(ClipContentCheckTest, ContentCheckFindsClipFaultsInSourcesTemplatesAndTheirUsers) {
-    ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/engine/anim/fixtures/clipcheck"});
+TEST(ClipContentCheckTest, ContentCheckFindsClipFaultsInSourcesTemplatesAndTheirUsers) {
+    BootstrapOptions options;
+    options.contentRoots = {std::string(VORN_TEST_DIR) + "/engine/anim/fixtures/clipcheck"};
+    auto run = Bootstrap::Start(options);
     ContentCheckReport report = ContentCheck::Run();
     std::string all = Describe(report.faults);
     const char* expected[] = {

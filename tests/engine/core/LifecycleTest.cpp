@@ -237,7 +237,8 @@ TEST_F(LifecycleTest, SceneUnloadRunsDisableAndDestroyAndRefusesCreationQuietly)
     struct Creator : Component {
         void OnDestroy() override { s_Late = Object::Create("late"); }
     };
-    runtime->AddSceneBuilder({[](const std::string& name) { return name == "Next"; }, [](Scene&, const std::string&) {}});
+    runtime->AddSceneBuilder(
+        {[](const std::string& name) { return name == "Next"; }, [](Scene&, const std::string&) {}});
     Object::Create("A")->AddComponent<Recorder>();
     Object::Create("C")->AddComponent<Creator>();
     g_Log.clear();
@@ -265,16 +266,6 @@ TEST_F(LifecycleTest, AdditiveLoadKeepsTheActiveSceneUnlessAskedToTakeItsPlace) 
     EXPECT_EQ(runtime->ActiveScene()->Name(), "Top");
     EXPECT_EQ(runtime->FindObject("TopRoot")->GetScene(), runtime->ActiveScene());
     EXPECT_EQ(runtime->Scenes().size(), 3u);
-}
-
-TEST_F(LifecycleTest, StaticSlotsResetTogether) {
-    static StaticSlot<int> s_Level(-1);
-    static StaticSlot<Ref<Object>> s_Current;
-    s_Level = 12;
-    s_Current = Ref<Object>(Object::Create("Cur"));
-    StaticSlots::ResetAll();
-    EXPECT_EQ(*s_Level, -1);
-    EXPECT_FALSE(*s_Current);
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ protected:
         Log::SetQuiet(true);
         Log::SetMessageSink([this](const std::string& line) { messages.push_back(line); });
     }
-    void TearDown() override {
-        Log::SetMessageSink({});
-        Log::SetQuiet(false);
-    }
+    std::unique_ptr<Runtime> run = Bootstrap::Start();
     std::vector<std::string> messages;
 };
 

@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Bootstrap.h"
 
 namespace vorn {
 namespace {
@@ -15,17 +16,29 @@ TEST(ApplicationTest, VersionIsTheProjectVersion) {
         << v;
 }
 
-TEST(ApplicationTest, SwitchesAreSetByTheAppAndClearedByAReset) {
-    StaticSlots::ResetAll();
+TEST(ApplicationTest, SwitchesBelongToOneRuntime) {
+    {
+        Runtime first;
+        EXPECT_FALSE(Application::IsDevRun());
+        EXPECT_FALSE(Application::QuitRequested());
+        Application::SetDevRun(true);
+        Application::Quit();
+        EXPECT_TRUE(Application::IsDevRun());
+        EXPECT_TRUE(Application::QuitRequested());
+    }
+    Runtime next;
     EXPECT_FALSE(Application::IsDevRun());
     EXPECT_FALSE(Application::QuitRequested());
-    Application::SetDevRun(true);
-    Application::Quit();
-    EXPECT_TRUE(Application::IsDevRun());
-    EXPECT_TRUE(Application::QuitRequested());
-    StaticSlots::ResetAll();
-    EXPECT_FALSE(Application::IsDevRun());
-    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST(ApplicationTest, TheBootstrapSetsTheDevRun) {
+    for (bool dev : {true, false}) {
+        BootstrapOptions options;
+        options.devRun = dev;
+        auto runtime = Bootstrap::Start(options);
+        EXPECT_EQ(Application::IsDevRun(), dev);
+        EXPECT_FALSE(Application::QuitRequested());
+    }
 }
 
 }  // namespace

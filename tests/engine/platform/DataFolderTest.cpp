@@ -16,19 +16,23 @@ TEST_F(DataFolderTest, FollowsXdgDataHomeAndExists) {
     EXPECT_EQ(DataFolder::Join("Players/x"), Root() + "/Vorn/Vorn/Players/x");
 }
 
-TEST_F(DataFolderTest, AResetFollowsTheEnvironmentAgain) {
+TEST_F(DataFolderTest, ANewRuntimeFollowsTheEnvironmentAgain) {
     std::string first = DataFolder::Path();
     setenv("XDG_DATA_HOME", (Root() + "/other").c_str(), 1);
     EXPECT_EQ(DataFolder::Path(), first) << "looked up once";
-    StaticSlots::ResetAll();
+    Restart();
     EXPECT_EQ(DataFolder::Path(), Root() + "/other/Vorn/Vorn");
 }
 
-TEST_F(DataFolderTest, AnOverrideHoldsUntilTheNextReset) {
+TEST_F(DataFolderTest, AnOverrideHoldsForItsRuntime) {
     DataFolder::SetOverride(Root() + "/elsewhere/");
     EXPECT_EQ(DataFolder::Path(), Root() + "/elsewhere");
     EXPECT_TRUE(std::filesystem::is_directory(Root() + "/elsewhere"));
-    StaticSlots::ResetAll();
+    {
+        Runtime inner;  // a throwaway runtime inside the run sees the run's folder
+        EXPECT_EQ(DataFolder::Path(), Root() + "/elsewhere");
+    }
+    Restart();
     EXPECT_EQ(DataFolder::Path(), Root() + "/Vorn/Vorn");
 }
 

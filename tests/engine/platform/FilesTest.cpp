@@ -46,8 +46,8 @@ TEST_F(FilesTest, InjectedFailureWaitsForTheGivenNumberOfWrites) {
     EXPECT_TRUE(Files::WriteAtomic(PathOf("a"), "1"));
     EXPECT_FALSE(Files::WriteAtomic(PathOf("b"), "2"));
     EXPECT_FALSE(Files::WriteAtomic(PathOf("c"), "3"));
-    StaticSlots::ResetAll();
-    EXPECT_TRUE(Files::WriteAtomic(PathOf("c"), "3"));
+    Restart();
+    EXPECT_TRUE(Files::WriteAtomic(PathOf("c"), "3")) << "the fault went with its runtime";
 }
 
 TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {

@@ -11,8 +11,6 @@ namespace {
 class StoredSettingsTest : public testing::TempDataFolder {
 protected:
     std::string FilePath() const { return DataFolder::Join(StoredSettings::kFileName); }
-    // Forgets memory, as a restart of the program would.
-    void Restart() { StaticSlots::ResetAll(); }
 };
 
 TEST_F(StoredSettingsTest, ReadsGiveTheirDefaultUntilSet) {

@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
@@ -18,16 +19,19 @@ protected:
         root = ::testing::TempDir() + "vorn_materials_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root + "/materials");
-        ContentPaths::SetRoots({root});
+        BootstrapOptions options;
+        options.contentRoots = {root};
+        run = Bootstrap::Start(options);
     }
     void TearDown() override {
+        run.reset();
         std::filesystem::remove_all(root);
-        StaticSlots::ResetAll();
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root + "/materials/" + name) << text;
     }
     std::string root;
+    std::unique_ptr<Runtime> run;
 };
 
 TEST_F(MaterialTest, LoadsShaderAndParameters) {

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureRef.h"
+#include "engine/scene/Bootstrap.h"
 
 namespace vorn {
 namespace {
@@ -24,7 +25,7 @@ std::shared_ptr<Picture> FromSvg(const std::string& path, const std::string& vie
 
 class PictureTest : public ::testing::Test {
 protected:
-    void TearDown() override { StaticSlots::ResetAll(); }
+    std::unique_ptr<Runtime> run = Bootstrap::Start();
 };
 
 TEST_F(PictureTest, PivotIsTheSvgOrigin) {

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
 
@@ -19,11 +20,13 @@ class RenderContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::path(::testing::TempDir()) / ("vorn_render_check_" + std::to_string(::getpid()));
-        ContentPaths::SetRoots({root});
+        BootstrapOptions options;
+        options.contentRoots = {root};
+        run = Bootstrap::Start(options);
     }
     void TearDown() override {
+        run.reset();
         fs::remove_all(root);
-        StaticSlots::ResetAll();
     }
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root / path).parent_path());
@@ -37,6 +40,7 @@ protected:
         return false;
     }
     fs::path root;
+    std::unique_ptr<Runtime> run;
 };
 
 TEST_F(RenderContentCheckTest, ReportsEachFaultWithItsFile) {

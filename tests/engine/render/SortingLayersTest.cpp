@@ -9,13 +9,14 @@
 #include "engine/core/Core.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Bootstrap.h"
 
 namespace vorn {
 namespace {
 
 class SortingLayersTest : public ::testing::Test {
 protected:
-    void TearDown() override { StaticSlots::ResetAll(); }
+    std::unique_ptr<Runtime> run = Bootstrap::Start();
 };
 
 TEST_F(SortingLayersTest, ProjectListFollowsTheRowsBackToFront) {

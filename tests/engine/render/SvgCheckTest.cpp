@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SvgCheck.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
@@ -76,6 +77,7 @@ TEST(SvgCheckTest, BrokenMarkupNamesTheLine) {
 }
 
 TEST(SvgCheckTest, ProjectPicturesPass) {
+    auto run = Bootstrap::Start();
     std::vector<SvgProblem> problems;
     auto pictures = ContentPaths::List("pictures", ".svg");
     EXPECT_FALSE(pictures.empty());

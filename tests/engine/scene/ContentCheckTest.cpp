@@ -7,13 +7,8 @@
 namespace vorn::test {
 namespace {
 
-class ContentCheckTest : public ::testing::Test {
-protected:
-    void TearDown() override { StaticSlots::ResetAll(); }
-};
-
-TEST_F(ContentCheckTest, ReportsEveryFaultWithFileObjectAndField) {
-    ContentPaths::SetRoots({FixtureDir("broken")});
+TEST(ContentCheckTest, ReportsEveryFaultWithFileObjectAndField) {
+    auto run = StartWithContent(FixtureDir("broken"));
     ContentCheckReport report = ContentCheck::Run();
     struct Expected {
         const char* file;
@@ -28,7 +23,8 @@ TEST_F(ContentCheckTest, ReportsEveryFaultWithFileObjectAndField) {
         {"scenes/Broken.json", "Walker", "prefab", "no file 'templates/Missing.json'"},
         {"scenes/Broken.json", "Walker", "friendObject", "no object 'Nobody'"},
         {"scenes/Broken.json", "Walker", "chain", "is a Test::Roster, not a Test::Chain"},
-        {"scenes/Broken.json", "Walker", "onPoke.calls[0].method", "no component of 'Spawner' has a method 'Action_Nope'"},
+        {"scenes/Broken.json", "Walker", "onPoke.calls[0].method",
+         "no component of 'Spawner' has a method 'Action_Nope'"},
         {"scenes/Garbled.json", "", "", "not valid JSON"},
         {"templates/LoopB.json", "LoopB", "template", "derives, directly or not, from itself"},
         {"data/Roster.json", "", "zombies[1]", "no file 'templates/Gone.json'"},
@@ -47,7 +43,8 @@ TEST_F(ContentCheckTest, ReportsEveryFaultWithFileObjectAndField) {
             matched[i] = found = true;
         }
         EXPECT_TRUE(found) << "missing: " << e.file << " " << e.object << " " << e.field << " " << e.message
-                           << "\nreported:\n" << all;
+                           << "\nreported:\n"
+                           << all;
     }
     // The unknown field of the object itself and of the component's fields are two faults.
     size_t colourFaults = 0;
@@ -60,15 +57,16 @@ TEST_F(ContentCheckTest, ReportsEveryFaultWithFileObjectAndField) {
     EXPECT_EQ(report.dataAssets, 2);
 }
 
-TEST_F(ContentCheckTest, GoodFixturesPassAndExtraCheckersRun) {
-    ContentPaths::SetRoots({FixtureDir("good")});
+TEST(ContentCheckTest, GoodFixturesPassAndExtraCheckersRun) {
+    auto run = StartWithContent(FixtureDir("good"));
     // Registered for the whole process, so it only reports while this test runs.
     static bool active = false;
     static int calls = 0;
     static ContentCheckerRegistration checker("test", [](ContentCheckContext& context) {
         if (!active) return;
         ++calls;
-        if (ContentPaths::Find("texts/hello.txt")) context.faults.Add({"texts/hello.txt", "", "", "", "checked"});
+        if (ContentPaths::Find("texts/hello.txt"))
+            context.faults.Add({"texts/hello.txt", "", "", "", "checked"});
     });
     active = true;
     calls = 0;

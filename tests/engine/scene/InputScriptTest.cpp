@@ -91,7 +91,9 @@ TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
 class ScriptedRunTest : public ContentTest {
 protected:
     ScriptedRunOptions Options(const std::string& script, int64_t frames) {
-        std::string file = ::testing::TempDir() + "/vorn_script.txt";
+        // CTest runs the cases in parallel processes: each writes its own script file.
+        std::string file = ::testing::TempDir() + "/vorn_script_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         std::ofstream(file) << script;
         ScriptedRunOptions options;
         options.scene = "Alpha";
@@ -102,10 +104,14 @@ protected:
     // The run log of `play`, which runs in a runtime of its own.
     template <class Play>
     std::vector<std::string> LogOf(Play play) {
-        runtime.reset();  // first: a runtime leaving restores the one made before it as current
-        runtime = std::make_unique<Runtime>();
-        runtime->CreateScene("Test");
-        SceneFiles::Install(*runtime);
+        if (m_Runs++ > 0) {
+            // Every later run in a runtime of its own, as the first one has.
+            runtime.reset();  // first: a runtime leaving restores the one made before it as current
+            runtime = Bootstrap::Start(Start());
+            runtime->CreateScene("Test");
+            Log::SetQuiet(true);
+            Log::SetMessageSink([this](const std::string& line) { errors.push_back(line); });
+        }
         std::vector<std::string> log;
         Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
         play();
@@ -116,19 +122,22 @@ protected:
         return LogOf([&] { exitCode = ScriptedRun::Run(*runtime, Options(script, frames)); });
     }
     int exitCode = -1;
+    int m_Runs = 0;
 };
 
 TEST_F(ScriptedRunTest, ScriptedInputReachesTheReceiverAtItsFrameAndShowsInTheLog) {
     std::vector<std::string> received;
     ScriptedInput::SetReceiver([&](const ScriptedInputEvent& e) {
-        received.push_back(std::to_string(Time::FrameCount() + 1) + " " + std::to_string(static_cast<int>(e.kind)));
+        received.push_back(std::to_string(Time::FrameCount() + 1) + " " +
+                           std::to_string(static_cast<int>(e.kind)));
     });
     std::vector<std::string> log = RunWith("at 3 click 10 20\nat 4 speed 2\nat 4 note hi\n", 6);
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(received, (std::vector<std::string>{"3 0", "4 2"}));
-    EXPECT_EQ(log, (std::vector<std::string>{"0 0.000 run_start scene=Alpha seed=1 frames=6",
-                                             "0 0.000 scene_loaded Alpha", "3 0.050 input click screen 10 20",
-                                             "4 0.083 speed 2", "4 0.083 note hi", "6 0.150 run_end frames=6"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"0 0.000 run_start scene=Alpha seed=1 frames=6",
+                                        "0 0.000 scene_loaded Alpha", "3 0.050 input click screen 10 20",
+                                        "4 0.083 speed 2", "4 0.083 note hi", "6 0.150 run_end frames=6"}));
     EXPECT_FLOAT_EQ(Time::TimeScale(), 2);
 }
 

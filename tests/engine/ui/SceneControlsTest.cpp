@@ -26,10 +26,13 @@ VORN_REGISTER_COMPONENT(UiReceiver, "Test::UiReceiver", [](TypeBuilder<UiReceive
 
 class SceneControlsTest : public CoreTest {
 protected:
+    BootstrapOptions Start() const override {
+        BootstrapOptions options = CoreTest::Start();
+        options.contentRoots = {std::string(VORN_TEST_DIR) + "/engine/ui/fixtures/content"};
+        return options;
+    }
     void SetUp() override {
-        ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/engine/ui/fixtures/content"});
         CoreTest::SetUp();
-        SceneFiles::Install(*runtime);
         g_Heard.clear();
     }
     void Click(Vec2 screen) {

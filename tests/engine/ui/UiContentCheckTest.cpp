@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/StaticSlot.h"
 #include "engine/scene/ContentCheck.h"
-#include "engine/scene/ContentPaths.h"
+#include "support/ContentFixture.h"
 
 namespace vorn::test {
 namespace {
 
 TEST(UiContentCheckTest, ReportsTextsTheFontCannotShowAndBadAnimators) {
-    ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/engine/ui/fixtures/content"});
+    auto run = StartWithContent(std::string(VORN_TEST_DIR) + "/engine/ui/fixtures/content");
     ContentCheckReport report = ContentCheck::Run();
-    StaticSlots::ResetAll();
     std::string all;
     for (auto& f : report.faults.All()) all += f.Describe() + "\n";
     ASSERT_EQ(report.faults.Count(), 2u) << all;

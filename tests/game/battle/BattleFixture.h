@@ -16,17 +16,15 @@ inline std::string BattleFixtureDir() {
 
 class BattleContentTest : public CoreTest {
 protected:
+    BootstrapOptions Start() const override {
+        BootstrapOptions options = CoreTest::Start();
+        options.contentRoots = {BattleFixtureDir()};
+        return options;
+    }
     void SetUp() override {
-        ContentPaths::SetRoots({BattleFixtureDir()});
         CoreTest::SetUp();
-        SceneFiles::Install(*runtime);
         Log::SetQuiet(true);
         Log::SetMessageSink([this](const std::string& line) { messages.push_back(line); });
-    }
-    void TearDown() override {
-        Log::SetMessageSink(nullptr);
-        Log::SetQuiet(false);
-        CoreTest::TearDown();
     }
     AssetCache& Cache() { return AssetCache::Of(*runtime); }
     template <class T>

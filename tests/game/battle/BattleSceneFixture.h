@@ -13,6 +13,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentPaths.h"
 #include "game/actors/effects/AudioController.h"
 #include "game/battle/GeneralGameController.h"
@@ -40,8 +41,11 @@ protected:
         messages.clear();
         packets.clear();
         addToScene = nullptr;
-        ContentPaths::SetRoots({std::string(VORN_TEST_DIR) + "/game/battle/fixtures"});
-        runtime = std::make_unique<Runtime>();
+        BootstrapOptions start;
+        // The fixtures, then the build's synthesised sounds and music.
+        start.contentRoots = {std::string(VORN_TEST_DIR) + "/game/battle/fixtures",
+                              std::string(VORN_BUILD_DIR) + "/content"};
+        runtime = Bootstrap::Start(start);
         runtime->CreateScene("Battle");
         runtime->AddModule<AudioModule>(std::make_unique<NullAudioBackend>());
         Log::SetEventSink([this](const std::string& line) { events.push_back(line); });

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/RenderModule.h"
-#include "engine/scene/HeadlessRun.h"
-#include "engine/scene/SceneFiles.h"
+#include "engine/scene/Bootstrap.h"
+#include "engine/scene/ScriptedRun.h"
 
 namespace vorn::test {
 namespace {
@@ -21,14 +18,14 @@ struct Line {
 
 class DayLawnRunTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Log::SetEventSink(nullptr);
-        Log::SetMessageSink(nullptr);
-        Log::SetQuiet(false);
-        StaticSlots::ResetAll();
-    }
     int Run(const std::string& level, int frames, const std::string& script = "") {
-        Log::SetEventSink([this](const std::string& text) {
+        ScriptedRunOptions options;
+        options.level = level;
+        options.frames = frames;
+        if (!script.empty()) options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
+        BootstrapOptions start;
+        start.installers.push_back([](Runtime&) { Log::SetQuiet(true); });
+        return ScriptedRun::Run(options, start, [this](const std::string& text) {
             Line line;
             size_t a = text.find(' '), b = text.find(' ', a + 1), c = text.find(' ', b + 1);
             line.frame = std::stoll(text.substr(0, a));
@@ -37,23 +34,6 @@ protected:
             if (c != std::string::npos) line.args = text.substr(c + 1);
             log.push_back(line);
         });
-        Log::SetQuiet(true);
-        int code;
-        {
-            Runtime runtime;
-            runtime.AddModule<AudioModule>(AudioModule::CreateBackend(true));
-            runtime.AddModule<InputModule>();
-            runtime.AddModule<RenderModule>().SetDrawEveryFrame(false);
-            SceneFiles::Install(runtime);
-            HeadlessRunOptions options;
-            options.level = level;
-            options.frames = frames;
-            if (!script.empty())
-                options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
-            code = HeadlessRun::Run(runtime, options);
-        }
-        Log::SetEventSink(nullptr);
-        return code;
     }
     const Line* Find(const std::string& name, const std::string& args = "") const {
         for (const Line& l : log)
@@ -96,7 +76,6 @@ TEST_F(DayLawnRunTest, LevelWithSeedBankWaitsInTheChooserUntilTheStartButton) {
     EXPECT_TRUE(Find("battle.choose"));
     EXPECT_FALSE(Find("battle.pan_left")) << "25 s without input: still choosing";
     log.clear();
-    StaticSlots::ResetAll();
 
     ASSERT_EQ(Run("levels/day/FrontYard1.json", 600, "choose_two_and_start.txt"), 0);
     EXPECT_EQ(Count("battle.packet"), 2) << "the packet clicked during the closing pan stays";

@@ -6,7 +6,8 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
-#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/Bootstrap.h"
+#include "engine/scene/ScriptedRun.h"
 #include "engine/scene/SceneFiles.h"
 
 namespace vorn::test {
@@ -15,23 +16,17 @@ namespace {
 TEST(FxBenchTest, EveryNamedEffectAndSoundPlays) {
     std::vector<std::string> log;
     std::vector<std::string> errors;
-    Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
-    Log::SetQuiet(true);
-    Log::SetMessageSink([&errors](const std::string& line) { errors.push_back(line); });
     int exitCode = -1;
     {
-        Runtime runtime;
-        SceneFiles::Install(runtime);
-        runtime.AddModule<AudioModule>(AudioModule::CreateBackend(true));
-        HeadlessRunOptions options;
+        std::unique_ptr<Runtime> runtime = Bootstrap::Start({});
+        Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
+        Log::SetQuiet(true);
+        Log::SetMessageSink([&errors](const std::string& line) { errors.push_back(line); });
+        ScriptedRunOptions options;
         options.scene = "FxBench";
         options.frames = 150;
-        exitCode = HeadlessRun::Run(runtime, options);
+        exitCode = ScriptedRun::Run(*runtime, options);
     }
-    Log::SetEventSink(nullptr);
-    Log::SetMessageSink(nullptr);
-    Log::SetQuiet(false);
-    StaticSlots::ResetAll();
 
     EXPECT_EQ(exitCode, 0);
     auto has = [&](const std::string& what) {

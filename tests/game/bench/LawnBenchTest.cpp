@@ -8,7 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ProjectLayers.h"
-#include "engine/scene/SceneFiles.h"
+#include "engine/scene/Bootstrap.h"
 #include "game/actors/creatures/Armor.h"
 #include "game/actors/effects/DropController.h"
 #include "game/bench/BenchZombie.h"
@@ -24,18 +24,11 @@ using game::BenchZombie;
 class LawnBenchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime = std::make_unique<Runtime>();
-        runtime->AddModule<AudioModule>(std::make_unique<NullAudioBackend>());
-        ASSERT_TRUE(LoadProjectLayers(PhysicsWorld::Get().EditLayers()));
-        SceneFiles::Install(*runtime);
+        runtime = Bootstrap::Start({});
         Log::SetEventSink([this](const std::string& line) { events.push_back(line); });
         ASSERT_TRUE(runtime->LoadSceneNow("LawnBench", false));
     }
-    void TearDown() override {
-        Log::SetEventSink(nullptr);
-        runtime.reset();
-        StaticSlots::ResetAll();
-    }
+    void TearDown() override { runtime.reset(); }
     BenchZombie* Zombie(const std::string& name) {
         Object* o = runtime->FindObject(name);
         return o ? o->GetComponent<BenchZombie>() : nullptr;

@@ -4,7 +4,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/scene/ContentCheck.h"
-#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/Bootstrap.h"
+#include "engine/scene/ScriptedRun.h"
 #include "engine/scene/SceneFiles.h"
 
 namespace vorn::test {
@@ -12,26 +13,16 @@ namespace {
 
 class DemoContentTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Log::SetEventSink(nullptr);
-        StaticSlots::ResetAll();
-    }
-    // A whole scripted run of the shipped demo in a fresh runtime.
+    // A whole scripted run of the shipped demo in a runtime of its own, as the game starts one.
     std::vector<std::string> Run(uint64_t seed, int& exitCode) {
         std::vector<std::string> log;
-        Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
-        {
-            Runtime runtime;
-            SceneFiles::Install(runtime);
-            HeadlessRunOptions options;
-            options.scene = "Demo";
-            options.frames = 400;
-            options.seed = seed;
-            options.scriptFile = std::string(VORN_TEST_DIR) + "/game/demo/demo_script.txt";
-            exitCode = HeadlessRun::Run(runtime, options);
-        }
-        Log::SetEventSink(nullptr);
-        StaticSlots::ResetAll();
+        ScriptedRunOptions options;
+        options.scene = "Demo";
+        options.frames = 400;
+        options.seed = seed;
+        options.scriptFile = std::string(VORN_TEST_DIR) + "/game/demo/demo_script.txt";
+        exitCode = ScriptedRun::Run(options, BootstrapOptions{},
+                                    [&log](const std::string& line) { log.push_back(line); });
         return log;
     }
 };

@@ -6,7 +6,8 @@
 #include "engine/core/Core.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
-#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/Bootstrap.h"
+#include "engine/scene/ScriptedRun.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -19,17 +20,15 @@ namespace {
 // The demo's interface driven by a script, the way a player would use it with the mouse.
 TEST(UiDemoTest, ScriptedPointerAndTypingOperateTheDemoControls) {
     std::vector<std::string> log;
-    Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
     {
-        Runtime runtime;
-        runtime.AddModule<InputModule>();  // as the game sets up a run
-        runtime.AddModule<RenderModule>();
-        SceneFiles::Install(runtime);
-        HeadlessRunOptions options;
+        std::unique_ptr<Runtime> started = Bootstrap::Start({});
+        Runtime& runtime = *started;
+        Log::SetEventSink([&log](const std::string& line) { log.push_back(line); });
+        ScriptedRunOptions options;
         options.scene = "Demo";
         options.frames = 100;
         options.scriptFile = std::string(VORN_TEST_DIR) + "/game/demo/ui_script.txt";
-        ASSERT_EQ(HeadlessRun::Run(runtime, options), 0);
+        ASSERT_EQ(ScriptedRun::Run(runtime, options), 0);
 
         auto* field = runtime.FindObjectOfType<InputField>();
         ASSERT_TRUE(field);
@@ -48,8 +47,6 @@ TEST(UiDemoTest, ScriptedPointerAndTypingOperateTheDemoControls) {
         ASSERT_TRUE(holder);
         EXPECT_EQ(holder->GetComponent<Animator>()->CurrentStateName(), "Shown");
     }
-    Log::SetEventSink(nullptr);
-    StaticSlots::ResetAll();
     EXPECT_EQ(
         std::count_if(log.begin(), log.end(),
                       [](const std::string& l) { return l.find(" ui.panel show") != std::string::npos; }),

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/StaticSlot.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
 
@@ -28,12 +29,14 @@ TEST(CreatureContentCheckTest, CreatureRenderersNeedTheFlashMaterial) {
     std::ofstream(root / "templates/Ghost.json") << R"({
       "components": [{"class": "Game::Creature", "fields": {"initialColor": [1, 1, 1, 0.5]}},
                      {"class": "SpriteRenderer"}]})";
-    auto saved = ContentPaths::Roots();
-    ContentPaths::SetRoots({root});
-    ContentCheckReport report = ContentCheck::Run();
-    ContentPaths::SetRoots(saved);
+    ContentCheckReport report;
+    {
+        BootstrapOptions start;
+        start.contentRoots = {root};
+        std::unique_ptr<Runtime> runtime = Bootstrap::Start(start);
+        report = ContentCheck::Run();
+    }
     fs::remove_all(root);
-    StaticSlots::ResetAll();
 
     std::vector<std::string> flashFaults;
     for (const ContentFault& f : report.faults.All())

@@ -7,7 +7,8 @@
 #include "engine/core/Core.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
-#include "engine/scene/HeadlessRun.h"
+#include "engine/scene/Bootstrap.h"
+#include "engine/scene/ScriptedRun.h"
 #include "engine/scene/SceneFiles.h"
 #include "game/actors/plants/Plant.h"
 #include "game/actors/zombies/BasicZombie.h"
@@ -19,23 +20,15 @@ namespace {
 class ZombieParadeRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        runtime = Bootstrap::Start({});
         Log::SetQuiet(true);
-        runtime = std::make_unique<Runtime>();
-        runtime->AddModule<AudioModule>(AudioModule::CreateBackend(true));
-        runtime->AddModule<InputModule>();
-        runtime->AddModule<RenderModule>().SetDrawEveryFrame(false);
-        SceneFiles::Install(*runtime);
     }
-    void TearDown() override {
-        runtime.reset();
-        Log::SetQuiet(false);
-        StaticSlots::ResetAll();
-    }
+    void TearDown() override { runtime.reset(); }
     void Run(int frames) {
-        HeadlessRunOptions options;
+        ScriptedRunOptions options;
         options.level = "levels/test/ZombieParade.json";
         options.frames = frames;
-        ASSERT_EQ(HeadlessRun::Run(*runtime, options), 0);
+        ASSERT_EQ(ScriptedRun::Run(*runtime, options), 0);
     }
     game::BasicZombie* InRow(const std::string& name, int row) {
         for (game::BasicZombie* z : runtime->FindObjectsOfType<game::BasicZombie>())

@@ -22,23 +22,15 @@ protected:
     void SetUp() override {
         TempDataFolder::SetUp();
         Log::SetQuiet(true);
-        runtime = std::make_unique<Runtime>();
-    }
-    void TearDown() override {
-        runtime.reset();
-        Log::SetQuiet(false);
-        TempDataFolder::TearDown();
     }
 
     // Everything in memory is forgotten, as when the program starts again.
     void Restart(bool dev = false) {
-        runtime.reset();
-        StaticSlots::ResetAll();
-        runtime = std::make_unique<Runtime>();
+        TempDataFolder::Restart();
+        Log::SetQuiet(true);
         Application::SetDevRun(dev);
         PlayerManager::Init();
     }
-    std::unique_ptr<Runtime> runtime;
     static std::string RecordFile(const std::string& name) {
         return FileUtil::FullPath(PlayerManager::RecordPath(name));
     }

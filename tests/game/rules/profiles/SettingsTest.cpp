@@ -9,9 +9,6 @@ namespace vorn::game {
 namespace {
 
 class SettingsTest : public vorn::testing::TempDataFolder {
-protected:
-    // Forgets everything in memory, as when the program starts again.
-    static void Restart() { StaticSlots::ResetAll(); }
 };
 
 TEST_F(SettingsTest, AFreshInstallationHasFullVolumesAndBothSwitchesOn) {
