@@ -20,8 +20,8 @@ public:
 
     // The key's text with the values in its placeholders, {0} the first.
     template <int N, class... Values>
-    requires(N > 0 && sizeof...(Values) == N) static std::string
-        Format(const TextKey<N>& key, const Values&... values) {
+    static std::string Format(const TextKey<N>& key, const Values&... values) {
+        static_assert(N > 0 && sizeof...(Values) == N, "a key takes exactly the values its text shows");
         const std::string_view list[] = {std::string_view(values)...};
         return FillPlaceholders(Lookup(key.Id()), list);
     }

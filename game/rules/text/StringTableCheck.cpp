@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/ui/TextContentCheck.h"
 #include "game/rules/text/StringTable.h"
@@ -41,7 +42,13 @@ void CheckPlaceholders(const TextKeyUse& key, const std::string& text, ContentFa
 
 void CheckStringTable(std::span<const TextKeyUse> keys, ContentFaults& faults) {
     StringTableFile table = StringTable::Read(faults);
-    if (!table.found) return;
+    if (!table.found) {
+        // Not a fault, or every small fixture would need the game's texts; but a real content
+        // folder without its table must not pass in silence.
+        Log::Warn(std::string(StringTable::kPath) +
+                  ": no string table; the game's texts would show as their keys");
+        return;
+    }
     for (const TextKeyUse& key : keys) {
         auto it = table.texts.find(key.id);
         if (it == table.texts.end())

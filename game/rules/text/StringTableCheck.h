@@ -9,8 +9,8 @@
 namespace vorn::game {
 
 // Checks the table of the content roots against these keys. Content without a table (a test's
-// small fixture) has nothing to check; a game run without one reports it when it first shows a
-// text.
+// small fixture) has nothing to check and gets a warning; a game run without one reports it as a
+// fault when it first shows a text.
 void CheckStringTable(std::span<const TextKeyUse> keys, ContentFaults& faults);
 
 }  // namespace vorn::game
