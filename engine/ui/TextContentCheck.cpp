@@ -1,5 +1,7 @@
 // The content check's text rule: every string in the content's scenes, templates and data
 // assets (markup removed) must be drawable by the game's font, or the player would see gaps.
+#include "engine/ui/TextContentCheck.h"
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -40,9 +42,7 @@ std::string Describe(const std::vector<char32_t>& missing) {
 void Walk(const json& value, const std::string& file, const std::string& objectPath, const std::string& field,
           ContentFaults& faults) {
     if (value.is_string()) {
-        std::vector<char32_t> missing = FontLibrary::MissingGlyphs(StripRichText(value.get<std::string>()));
-        if (!missing.empty())
-            faults.Add({file, objectPath, "", field, Join("the font cannot show ", Describe(missing))});
+        CheckTextGlyphs(value.get<std::string>(), {file, objectPath, "", field, ""}, faults);
     } else if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i)
             Walk(value[i], file, objectPath, Join(field, Join("[", std::to_string(i), "]")), faults);
@@ -81,5 +81,12 @@ ContentCheckerRegistration s_TextCheck("text glyphs", [](ContentCheckContext& co
 });
 
 }  // namespace
+
+void CheckTextGlyphs(std::string_view text, ContentFault where, ContentFaults& faults) {
+    std::vector<char32_t> missing = FontLibrary::MissingGlyphs(StripRichText(text));
+    if (missing.empty()) return;
+    where.message = Join("the font cannot show ", Describe(missing));
+    faults.Add(std::move(where));
+}
 
 }  // namespace vorn

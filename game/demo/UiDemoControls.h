@@ -8,14 +8,15 @@
 
 namespace vorn::demo {
 
-// A button's named method flips the animator flag "Show" and swaps the button's caption.
+// A button's named method flips the animator flag "Show" and swaps the button's caption between
+// the two texts its content gives.
 class PanelSwitch : public Component {
     VORN_COMPONENT(PanelSwitch, Component)
 public:
     Ref<Animator> animator;
     Ref<Text> caption;
-    std::string showText = "显示面板";
-    std::string hideText = "隐藏面板";
+    std::string showText;
+    std::string hideText;
 
     void VisitFields(FieldVisitor& v) override;
     void OnClick_Toggle();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/rules/text/GameText.h"
 #include "game/screens/BaseDialog.h"
 
 namespace vorn::game {
@@ -12,8 +13,8 @@ namespace vorn::game {
 struct EnsureDialogContent {
     std::string title;
     std::string content;
-    std::string positiveText = "确定";
-    std::string negativeText = "取消";
+    std::string positiveText = GameText::Get(texts::kDialogOk);
+    std::string negativeText = GameText::Get(texts::kDialogCancel);
     std::function<void()> onPositiveClick;
     std::function<void()> onNegativeClick;
 };

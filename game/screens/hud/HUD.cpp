@@ -6,6 +6,7 @@
 #include "game/battle/seeds/SeedBank.h"
 #include "game/battle/seeds/SeedChooser.h"
 #include "game/rules/profiles/PlayerManager.h"
+#include "game/rules/text/GameText.h"
 #include "game/screens/hud/PauseDialog.h"
 #include "game/screens/hud/WinToast.h"
 
@@ -73,11 +74,13 @@ void HUD::OnEnterLevel() {
     if (Text* text = textLevelName.Get()) text->SetText(level->name);
     if (Text* text = textZombieLevel.Get()) {
         text->Owner().SetActive(level->sceneLevel > 0);
-        text->SetText("僵尸等级：" + std::to_string(level->sceneLevel));
+        text->SetText(GameText::Format(texts::kHudZombieLevel, std::to_string(level->sceneLevel)));
     }
     // Without a profile there is no one's house to name.
     if (Text* text = textYourHouse.Get())
-        text->SetText(PlayerManager::CurrentPlayer() ? PlayerManager::CurrentPlayerName() + "的房子" : "");
+        text->SetText(PlayerManager::CurrentPlayer()
+                          ? GameText::Format(texts::kHudYourHouse, PlayerManager::CurrentPlayerName())
+                          : "");
 }
 
 void HUD::Raise(const char* flag) {
