@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "engine/core/StaticSlot.h"
+#include "engine/scene/Bootstrap.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
@@ -32,20 +32,16 @@ std::vector<std::string> Describe(const std::vector<ContentFault>& faults) {
 
 class StringTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetQuiet(true);
-        Log::SetMessageSink([](const std::string&) {});
-    }
-    void TearDown() override {
-        runtime.reset();
-        Log::SetMessageSink(nullptr);
-        Log::SetQuiet(false);
-        StaticSlots::ResetAll();
-    }
+    void SetUp() override { StartRuntime(""); }
+    void TearDown() override { runtime.reset(); }
+    // A runtime over the fixture folder (the shipped content when empty).
     void StartRuntime(const std::string& fixture) {
         runtime.reset();
-        ContentPaths::SetRoots({TextFixture(fixture)});
-        runtime = std::make_unique<Runtime>();
+        BootstrapOptions start;
+        if (!fixture.empty()) start.contentRoots = {TextFixture(fixture)};
+        runtime = Bootstrap::Start(start);
+        Log::SetQuiet(true);
+        Log::SetMessageSink([](const std::string&) {});
     }
     std::vector<std::string> RunFaults() { return Describe(AssetCache::Of(*runtime).Faults().All()); }
 
