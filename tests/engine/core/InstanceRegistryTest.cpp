@@ -59,7 +59,7 @@ TEST_F(InstanceRegistryTest, ANewRuntimeStartsWithoutInstances) {
     Object::Create("One")->AddComponent<Singleton>();
     ASSERT_NE(Current(), nullptr);
     runtime.reset();
-    runtime = std::make_unique<Runtime>();
+    runtime = Bootstrap::Start({});
     EXPECT_EQ(Current(), nullptr);
 }
 

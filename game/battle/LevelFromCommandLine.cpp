@@ -1,6 +1,6 @@
-// `vorn --headless --level FILE`: the record goes in use the way a level card puts it there,
-// and its battle scene is the one run.
-#include "engine/scene/HeadlessRun.h"
+// `vorn --level FILE` (headless or in a window): the record goes in use the way a level card
+// puts it there, and its battle scene is the one run.
+#include "engine/scene/ScriptedRun.h"
 #include "game/battle/GameController.h"
 #include "game/rules/profiles/PlayerManager.h"
 
@@ -25,7 +25,7 @@ bool PutLevelInUse(DataAsset& asset, std::string& scene, std::string& problem) {
     return true;
 }
 
-const bool s_Installed = (HeadlessRun::SetLevelHandler(PutLevelInUse), true);
+const bool s_Installed = (ScriptedRun::SetLevelHandler(PutLevelInUse), true);
 
 }  // namespace
 
