@@ -1,8 +1,10 @@
 #pragma once
 // Prints, after the usual table, the ratio of our benchmark's time to the bare library's time
-// measured in the same run: the figure a noisy machine cannot fake.
+// measured in the same run: the figure a noisy machine cannot fake. With repetitions, the ratio
+// is that of the two medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,25 +23,48 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
             std::string name = run.benchmark_name();
-            if (Matches(name, m_Ours)) m_OursTime = run.GetAdjustedRealTime();
-            if (Matches(name, m_Bare)) m_BareTime = run.GetAdjustedRealTime();
+            if (Matches(name, m_Ours)) m_OursTimes.push_back(run.GetAdjustedRealTime());
+            if (Matches(name, m_Bare)) m_BareTimes.push_back(run.GetAdjustedRealTime());
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_OursTime > 0 && m_BareTime > 0) std::printf("%s: %.2f\n", m_Label.c_str(), m_OursTime / m_BareTime);
+        double ours = Median(m_OursTimes), bare = Median(m_BareTimes);
+        if (ours > 0 && bare > 0) std::printf("%s: %.2f\n", m_Label.c_str(), ours / bare);
     }
 
 private:
     static bool Matches(const std::string& name, const std::string& wanted) {
         return name.starts_with(wanted) && (name.size() == wanted.size() || name[wanted.size()] == '/');
     }
+    static double Median(std::vector<double> times) {
+        if (times.empty()) return 0;
+        std::sort(times.begin(), times.end());
+        size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
     std::string m_Ours, m_Bare, m_Label;
-    double m_OursTime = 0, m_BareTime = 0;
+    std::vector<double> m_OursTimes, m_BareTimes;
 };
 
-// main() of a ratio benchmark.
-inline int RunWithRatio(int argc, char** argv, RatioReporter& reporter) {
+// Repetitions for a ratio that one slow stretch of a busy machine cannot move.
+inline constexpr int kInterleavedRepetitions = 15;
+
+// main() of a ratio benchmark. With `repetitions`, each benchmark runs that many times, the
+// repetitions of all of them interleaved at random, unless the command line says otherwise.
+inline int RunWithRatio(int argc, char** argv, RatioReporter& reporter, int repetitions = 0) {
+    std::vector<std::string> defaults;
+    if (repetitions > 0) {
+        defaults.push_back("--benchmark_repetitions=" + std::to_string(repetitions));
+        defaults.push_back("--benchmark_enable_random_interleaving=true");
+        defaults.push_back("--benchmark_report_aggregates_only=false");
+    }
+    std::vector<char*> args(argv, argv + argc);
+    // Given before the caller's own arguments, so those win.
+    for (size_t i = 0; i < defaults.size(); ++i)
+        args.insert(args.begin() + 1 + static_cast<long>(i), defaults[i].data());
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -28,6 +28,7 @@ unsigned Component::ImplementedPasses(const std::type_info&) const {
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    RefreshRuns();
     if (Runtime* rt = Runtime::TryCurrent(); rt && m_Owner && m_Owner->m_InScene) rt->OnComponentEnabledChanged(*this);
 }
 

@@ -79,13 +79,21 @@ private:
     friend class Runtime;
     friend class Object;
     friend class ComponentList;
-    Object* m_Owner = nullptr;
-    std::array<size_t, kComponentPassCount> m_ListIndex{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
+    // Whether the frame passes call its steps: started, enabled, not removed, its owner active.
+    // Kept up to date wherever one of those changes, so a pass reads one flag.
+    void RefreshRuns() { m_Runs = m_Started && m_Enabled && !m_Removed && m_OwnerActive; }
+
+    // Small and first, so a frame pass and the step it calls mostly share a cache line.
+    bool m_Runs = false;
     bool m_Enabled = true;
     bool m_Awakened = false;
     bool m_Started = false;
     bool m_Removed = false;
     bool m_OnEnableCalled = false;
+    // The owner's active-in-hierarchy, kept here so a frame pass reads only the component.
+    bool m_OwnerActive = false;
+    std::array<uint32_t, kComponentPassCount> m_ListIndex{kNotListed, kNotListed, kNotListed, kNotListed};
+    Object* m_Owner = nullptr;
 };
 
 inline constexpr unsigned PassBit(ComponentPass pass) {

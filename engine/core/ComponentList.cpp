@@ -5,17 +5,17 @@
 namespace vorn {
 
 void ComponentList::Add(Component& c) {
-    c.m_ListIndex[m_Pass] = m_Items.size();
+    c.m_ListIndex[m_Pass] = static_cast<uint32_t>(m_Items.size());
     m_Items.push_back(&c);
 }
 
 void ComponentList::Remove(Component& c) {
-    size_t& index = c.m_ListIndex[m_Pass];
+    uint32_t& index = c.m_ListIndex[m_Pass];
     if (index < m_Items.size() && m_Items[index] == &c) {
         m_Items[index] = nullptr;
         ++m_Holes;
     }
-    index = SIZE_MAX;
+    index = kNotListed;
 }
 
 void ComponentList::Compact() {
@@ -23,7 +23,7 @@ void ComponentList::Compact() {
     size_t w = 0;
     for (Component* c : m_Items) {
         if (!c) continue;
-        c->m_ListIndex[m_Pass] = w;
+        c->m_ListIndex[m_Pass] = static_cast<uint32_t>(w);
         m_Items[w++] = c;
     }
     m_Items.resize(w);

@@ -3,6 +3,7 @@
 // implements FixedUpdate, Update or LateUpdate). A removed component leaves a hole that the
 // passes skip until the list is compacted at the end of a frame.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace vorn {
@@ -11,6 +12,7 @@ class Component;
 
 enum class ComponentPass { All = 0, FixedUpdate = 1, Update = 2, LateUpdate = 3 };
 inline constexpr int kComponentPassCount = 4;
+inline constexpr uint32_t kNotListed = UINT32_MAX;
 
 class ComponentList {
 public:

@@ -30,6 +30,11 @@ bool Object::IsTemplate() const { return m_Scene && m_Scene->IsTemplateStore(); 
 
 void Object::RecomputeActive(bool parentActive) {
     m_ActiveInHierarchy = parentActive && m_ActiveSelf;
+    for (auto& c : m_Components) {
+        c->m_OwnerActive = m_ActiveInHierarchy;
+    c->RefreshRuns();
+        c->RefreshRuns();
+    }
     for (auto& child : m_Children) child->RecomputeActive(m_ActiveInHierarchy);
 }
 
@@ -59,6 +64,7 @@ Component* Object::AddComponent(const ComponentType& type) {
 Component* Object::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_Owner = this;
+    c->m_OwnerActive = m_ActiveInHierarchy;
     m_Components.push_back(std::move(component));
     if (Runtime* rt = Runtime::TryCurrent(); rt && m_InScene) rt->OnComponentAttached(*c);
     return c;

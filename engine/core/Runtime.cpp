@@ -17,6 +17,7 @@ Runtime::Runtime()
       m_Discard(std::make_unique<Scene>("<discarded>", true)) {
     m_Previous = s_CurrentRuntime;
     s_CurrentRuntime = this;
+    Time::s_State = &m_Time;
 }
 
 Runtime::~Runtime() {
@@ -38,6 +39,7 @@ Runtime::~Runtime() {
     m_Modules.clear();
     m_ModuleIndex.clear();
     s_CurrentRuntime = m_Previous;
+    Time::s_State = m_Previous ? &m_Previous->m_Time : &Time::s_Stopped;
 }
 
 size_t Runtime::RetireModule(std::type_index type) {
@@ -61,6 +63,22 @@ Runtime* Runtime::TryCurrent() {
     return s_CurrentRuntime;
 }
 
+template <ComponentPass Pass>
+void Runtime::RunPass(const ComponentList& list) {
+    // Components added during the pass wait for the next one.
+    const size_t count = list.Size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->m_Runs) continue;
+        if constexpr (Pass == ComponentPass::FixedUpdate)
+            c->FixedUpdate();
+        else if constexpr (Pass == ComponentPass::Update)
+            c->Update();
+        else
+            c->LateUpdate();
+    }
+}
+
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step() {
@@ -76,10 +94,10 @@ void Runtime::Step() {
     RunFixedSteps();
     RunPendingStarts();
 
-    RunPass(m_UpdateList, &Component::Update);
+    RunPass<ComponentPass::Update>(m_UpdateList);
     RunTimers();
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnAfterUpdate();
-    RunPass(m_LateUpdateList, &Component::LateUpdate);
+    RunPass<ComponentPass::LateUpdate>(m_LateUpdateList);
     ProcessDestroys();
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnEndOfFrame();
     ProcessSceneRequests();
@@ -113,22 +131,12 @@ void Runtime::RunFixedSteps() {
         ++steps;
         t.inFixedStep = true;
         t.deltaTime = static_cast<float>(Time::kFixedStep);
-        RunPass(m_FixedUpdateList, &Component::FixedUpdate);
+        RunPass<ComponentPass::FixedUpdate>(m_FixedUpdateList);
         for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnFixedStep();
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
-}
-
-void Runtime::RunPass(const ComponentList& list, void (Component::*step)()) {
-    // Components added during the pass wait for the next one.
-    const size_t count = list.Size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->m_Started && c->m_Enabled && !c->m_Removed && c->m_Owner->m_ActiveInHierarchy)
-            (c->*step)();
-    }
 }
 
 void Runtime::ListComponent(Component& c) {
@@ -155,6 +163,7 @@ void Runtime::RunPendingStarts() {
             if (!c || c->m_Started || c->m_Removed || !c->m_Awakened) continue;
             if (!c->m_Enabled || !c->m_Owner->m_ActiveInHierarchy) continue;  // queued again when enabled
             c->m_Started = true;
+            c->RefreshRuns();
             c->Start();
         }
     }
@@ -465,6 +474,7 @@ void Runtime::Destroy(Object* object, float delay) {
 void Runtime::Destroy(Component* component) {
     if (!component || component->m_Removed) return;
     component->m_Removed = true;  // stops at once
+    component->RefreshRuns();
     m_ComponentDestroyQueue.emplace_back(component);
 }
 
@@ -512,6 +522,7 @@ void Runtime::CallDestroyCallbacks(Object& object) {
         for (size_t i = 0; i < object.m_Components.size(); ++i) {
             Component* c = object.m_Components[i].get();
             c->m_Removed = true;
+            c->RefreshRuns();
             if (c->m_Awakened) c->OnDestroy();
         }
     }
@@ -521,6 +532,7 @@ void Runtime::CallDestroyCallbacks(Object& object) {
 void Runtime::UnregisterTree(Object& object) {
     for (auto& c : object.m_Components) {
         c->m_Removed = true;
+        c->RefreshRuns();
         UnlistComponent(*c);
     }
     for (auto& child : object.m_Children) UnregisterTree(*child);

@@ -205,7 +205,8 @@ private:
     void UnloadNow(Scene& scene);
     const SceneBuilder* FindBuilder(const std::string& name) const;
     void CompactComponents();
-    void RunPass(const ComponentList& list, void (Component::*step)());
+    template <ComponentPass Pass>
+    void RunPass(const ComponentList& list);
     void ListComponent(Component& c);
     void UnlistComponent(Component& c);
     std::unique_ptr<Object> TakeOwnership(Object& object);
