@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/AnimatorTargets.h"
+#include "engine/anim/ClipAsset.h"
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -81,6 +82,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     m_Controller = std::move(c);
     m_Bound = false;
     m_State = -1;
+    m_ResolvedState = nullptr;
     if (IsActiveAndEnabled()) {
         Bind();
         ResetState();
@@ -336,11 +338,19 @@ bool Animator::FireEvents(const AnimatorState& state, float from, float to) {
 
 bool Animator::PassedEnd(const AnimatorState& state, float from, float to) {
     if (!state.sequence.empty()) {
-        if (MovieClip* clip = SequencePlayer(); clip && clip->CurrentSequence() == state.sequence) {
+        MovieClip* clip = SequencePlayer();
+        const ClipAsset* asset = clip ? clip->Asset() : nullptr;
+        // Resolved once per state and clip asset, not looked up by name every frame.
+        if (asset && (m_ResolvedState != &state || m_ResolvedAsset != asset)) {
+            m_ResolvedState = &state;
+            m_ResolvedAsset = asset;
+            m_ResolvedSequence = asset->FindSequence(state.sequence);
+        }
+        if (asset && m_ResolvedSequence >= 0 && clip->CurrentSequenceIndex() == m_ResolvedSequence) {
             // A pass ends on the sequence's last frame, or when the clip has wrapped past it.
             int frame = clip->CurrentFrame();
-            bool ended =
-                frame == clip->LastFrame(state.sequence) || frame < m_LastClipFrame || !clip->IsPlaying();
+            bool ended = frame == asset->sequences[m_ResolvedSequence].last || frame < m_LastClipFrame ||
+                         !clip->IsPlaying();
             m_LastClipFrame = frame;
             return ended;
         }

@@ -19,6 +19,7 @@
 namespace vorn {
 
 class MovieClip;
+struct ClipAsset;
 
 class Animator : public Component {
     VORN_COMPONENT(Animator, Component)
@@ -91,6 +92,10 @@ private:
     bool m_EverEnabled = false;
     size_t m_SystemSlot = SIZE_MAX;
     int m_LastClipFrame = -1;  // of a sequence state, to see a pass end
+    // The sequence of a sequence state, resolved in the clip's asset.
+    const AnimatorState* m_ResolvedState = nullptr;
+    const ClipAsset* m_ResolvedAsset = nullptr;
+    int m_ResolvedSequence = -1;
 };
 
 }  // namespace vorn

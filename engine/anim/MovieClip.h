@@ -54,6 +54,9 @@ public:
     int LastFrame(std::string_view name) const;
     // Empty when nothing plays.
     const std::string& CurrentSequence() const;
+    // The playing sequence's index in the asset (-1 for none), for callers that resolved a name
+    // once and compare every frame.
+    int CurrentSequenceIndex() const { return m_Clock.Sequence(); }
     const std::string& State() const { return m_State; }
     int CurrentFrame() const { return m_Clock.Frame(); }
     // Frames of a named frame list of the source ("eat", "destroy"); empty when unknown.
