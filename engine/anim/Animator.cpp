@@ -391,7 +391,7 @@ void Animator::Advance(float deltaTime) {
     if (!TryTransitions(m_Controller->anyStateTransitions, ended)) TryTransitions(state.transitions, ended);
 }
 
-VORN_REGISTER_COMPONENT(Animator, "Animator",
+VORN_REGISTER_COMPONENT(Animator, "Anim::Animator",
                         [](TypeBuilder<Animator>& t) { t.Method("ResetState", &Animator::ResetState); });
 
 }  // namespace vorn

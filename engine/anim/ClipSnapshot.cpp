@@ -110,6 +110,6 @@ Object* SnapshotClip(MovieClip& clip, const SnapshotOptions& options) {
     return Snapshot(clip, -1, options);
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(ClipSnapshot, "ClipSnapshot");
+VORN_REGISTER_COMPONENT_PLAIN(ClipSnapshot, "Anim::ClipSnapshot");
 
 }  // namespace vorn

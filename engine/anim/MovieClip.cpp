@@ -386,6 +386,6 @@ void MovieClip::Draw(DrawContext& context) {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(MovieClip, "MovieClip");
+VORN_REGISTER_COMPONENT_PLAIN(MovieClip, "Anim::MovieClip");
 
 }  // namespace vorn

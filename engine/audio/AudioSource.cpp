@@ -126,7 +126,7 @@ void AudioSource::SetPlaysWhilePaused(bool value) {
     if (IsPlaying()) AudioModule::Current()->SetVoicePlaysWhilePaused(m_Voice, value);
 }
 
-VORN_REGISTER_COMPONENT(AudioSource, "AudioSource", [](TypeBuilder<AudioSource>& t) {
+VORN_REGISTER_COMPONENT(AudioSource, "Audio::AudioSource", [](TypeBuilder<AudioSource>& t) {
     t.Method("Play", &AudioSource::Play);
     t.Method("Stop", &AudioSource::Stop);
     t.Method("Pause", &AudioSource::Pause);

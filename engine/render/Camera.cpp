@@ -45,6 +45,6 @@ CameraView Camera::View() const {
     return view;
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(Camera, "Camera");
+VORN_REGISTER_COMPONENT_PLAIN(Camera, "Render::Camera");
 
 }  // namespace vorn

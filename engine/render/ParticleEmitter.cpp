@@ -166,6 +166,6 @@ void ParticleEmitter::Draw(DrawContext& context) {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(ParticleEmitter, "ParticleEmitter");
+VORN_REGISTER_COMPONENT_PLAIN(ParticleEmitter, "Render::ParticleEmitter");
 
 }  // namespace vorn

@@ -80,6 +80,6 @@ Material& Renderer::GetMaterial() {
     return *m_Instance;
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(Renderer, "Renderer");
+VORN_REGISTER_COMPONENT_PLAIN(Renderer, "Render::Renderer");
 
 }  // namespace vorn

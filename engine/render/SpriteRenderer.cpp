@@ -23,6 +23,6 @@ void SpriteRenderer::Draw(DrawContext& context) {
         DrawPicture(context, *p, toWorld, color, ActiveMaterial());
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(SpriteRenderer, "SpriteRenderer");
+VORN_REGISTER_COMPONENT_PLAIN(SpriteRenderer, "Render::SpriteRenderer");
 
 }  // namespace vorn

@@ -21,6 +21,6 @@ ZombieSpawner* BattleContext::spawner() const {
     return m_Spawner.Get();
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(BattleContext, "BattleContext");
+VORN_REGISTER_COMPONENT_PLAIN(BattleContext, "Game::BattleContext");
 
 }  // namespace vorn::game

@@ -122,6 +122,6 @@ void GameController::SavePlayer() {
     Log::Event("battle.saved", saved ? "ok" : "failed");
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(GameController, "GameController");
+VORN_REGISTER_COMPONENT_PLAIN(GameController, "Game::GameController");
 
 }  // namespace vorn::game

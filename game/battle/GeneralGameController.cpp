@@ -257,7 +257,7 @@ BattleState GeneralGameController::State() const {
     return m_State;
 }
 
-VORN_REGISTER_COMPONENT(GeneralGameController, "GeneralGameController",
+VORN_REGISTER_COMPONENT(GeneralGameController, "Game::GeneralGameController",
                         [](TypeBuilder<GeneralGameController>& t) {
                             t.Method("MoveCameraToRight", &GeneralGameController::MoveCameraToRight);
                             t.Method("Action_PreviewZombies", &GeneralGameController::Action_PreviewZombies);

@@ -8,7 +8,7 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_DATA_ASSET(LawnStaging, "LawnStaging");
+VORN_REGISTER_DATA_ASSET(LawnStaging, "Game::LawnStaging");
 
 void LawnStaging::Placement::VisitFields(FieldVisitor& v) {
     v.Field("creature", creature);

@@ -70,6 +70,6 @@ void MoveCamera::MoveToDefault() {
     m_MovingToPreview = false;
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(MoveCamera, "MoveCamera");
+VORN_REGISTER_COMPONENT_PLAIN(MoveCamera, "Game::MoveCamera");
 
 }  // namespace vorn::game

@@ -18,6 +18,6 @@ void Sun::VisitFields(FieldVisitor& v) {
     v.Field("price", price);
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(Sun, "Sun");
+VORN_REGISTER_COMPONENT_PLAIN(Sun, "Game::Sun");
 
 }  // namespace vorn::game

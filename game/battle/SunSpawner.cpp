@@ -7,6 +7,6 @@ void SunSpawner::VisitFields(FieldVisitor& v) {
     v.Field("sun", sun);
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(SunSpawner, "SunSpawner");
+VORN_REGISTER_COMPONENT_PLAIN(SunSpawner, "Game::SunSpawner");
 
 }  // namespace vorn::game

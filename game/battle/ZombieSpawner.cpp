@@ -165,7 +165,7 @@ void ZombieSpawner::SpawnZombie(const ZombieSpawnCommand& command) {
     ++currentHugeWave;
 }
 
-VORN_REGISTER_COMPONENT(ZombieSpawner, "ZombieSpawner",
+VORN_REGISTER_COMPONENT(ZombieSpawner, "Game::ZombieSpawner",
                         [](TypeBuilder<ZombieSpawner>& t) { t.Method("Delay", &ZombieSpawner::Delay); });
 
 }  // namespace vorn::game

@@ -5,7 +5,7 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_COMPONENT_PLAIN(BenchHitter, "Game::BenchHitter");
+VORN_REGISTER_COMPONENT_PLAIN(BenchHitter, "Bench::BenchHitter");
 
 void BenchHitter::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

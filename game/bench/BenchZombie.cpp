@@ -4,7 +4,7 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_COMPONENT_PLAIN(BenchZombie, "Game::BenchZombie");
+VORN_REGISTER_COMPONENT_PLAIN(BenchZombie, "Bench::BenchZombie");
 
 void BenchZombie::SortLayer() {
     if (GridSystem* grid = GridSystem::Current()) {

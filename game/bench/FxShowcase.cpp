@@ -46,6 +46,6 @@ void FxShowcase::Play(const Entry& entry) {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(FxShowcase, "Game::FxShowcase");
+VORN_REGISTER_COMPONENT_PLAIN(FxShowcase, "Bench::FxShowcase");
 
 }  // namespace vorn::game

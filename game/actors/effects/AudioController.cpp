@@ -57,7 +57,7 @@ void AudioController::SetVolume(float value) {
     if (AudioSource* source = Source()) source->SetVolume(value);
 }
 
-VORN_REGISTER_COMPONENT(AudioController, "AudioController", [](TypeBuilder<AudioController>& t) {
+VORN_REGISTER_COMPONENT(AudioController, "Game::AudioController", [](TypeBuilder<AudioController>& t) {
     t.Method("Pause", &AudioController::Pause);
     t.Method("PlayBGM", &AudioController::PlayBGM);
 });

@@ -46,6 +46,6 @@ float ZombieList::GetMaxExistingStrengthBelow(float strength) {
     return map.begin()->first;
 }
 
-VORN_REGISTER_DATA_ASSET(ZombieList, "ZombieList");
+VORN_REGISTER_DATA_ASSET(ZombieList, "Game::ZombieList");
 
 }  // namespace vorn::game

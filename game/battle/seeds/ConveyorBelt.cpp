@@ -7,6 +7,6 @@ void ConveyorBelt::VisitFields(FieldVisitor& v) {
     v.Field("supplyInterval", supplyInterval);
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(ConveyorBelt, "ConveyorBelt");
+VORN_REGISTER_COMPONENT_PLAIN(ConveyorBelt, "Game::ConveyorBelt");
 
 }  // namespace vorn::game

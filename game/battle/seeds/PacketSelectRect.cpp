@@ -2,6 +2,6 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_COMPONENT_PLAIN(PacketSelectRect, "PacketSelectRect");
+VORN_REGISTER_COMPONENT_PLAIN(PacketSelectRect, "Game::PacketSelectRect");
 
 }  // namespace vorn::game

@@ -52,6 +52,6 @@ void SeedBank::Snap(SeedPacket& packet, Object& slot) {
         packet.GetTransform().SetLocalPosition({0, 0, 0});
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(SeedBank, "SeedBank");
+VORN_REGISTER_COMPONENT_PLAIN(SeedBank, "Game::SeedBank");
 
 }  // namespace vorn::game

@@ -8,7 +8,7 @@ void SeedChooser::OnClick_StartBattle() {
     if (GeneralGameController* controller = GeneralGameController::Current()) controller->MoveGameraToLeft();
 }
 
-VORN_REGISTER_COMPONENT(SeedChooser, "SeedChooser", [](TypeBuilder<SeedChooser>& t) {
+VORN_REGISTER_COMPONENT(SeedChooser, "Game::SeedChooser", [](TypeBuilder<SeedChooser>& t) {
     t.Method("OnClick_StartBattle", &SeedChooser::OnClick_StartBattle);
 });
 

@@ -38,7 +38,7 @@ void SeedPacket::OnClick() {
     if (handler) handler(*this);
 }
 
-VORN_REGISTER_COMPONENT(SeedPacket, "SeedPacket",
+VORN_REGISTER_COMPONENT(SeedPacket, "Game::SeedPacket",
                         [](TypeBuilder<SeedPacket>& t) { t.Method("OnClick", &SeedPacket::OnClick); });
 
 }  // namespace vorn::game

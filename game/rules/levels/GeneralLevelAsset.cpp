@@ -26,6 +26,6 @@ void GeneralLevelAsset::VisitFields(FieldVisitor& v) {
     v.Field("disablePacketSelectWarn", disablePacketSelectWarn);
 }
 
-VORN_REGISTER_DATA_ASSET(GeneralLevelAsset, "GeneralLevelAsset");
+VORN_REGISTER_DATA_ASSET(GeneralLevelAsset, "Game::GeneralLevelAsset");
 
 }  // namespace vorn::game

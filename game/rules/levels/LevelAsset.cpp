@@ -13,6 +13,6 @@ void LevelAsset::VisitFields(FieldVisitor& v) {
     v.Field("awardSprite", awardSprite);
 }
 
-VORN_REGISTER_DATA_ASSET(LevelAsset, "LevelAsset");
+VORN_REGISTER_DATA_ASSET(LevelAsset, "Game::LevelAsset");
 
 }  // namespace vorn::game

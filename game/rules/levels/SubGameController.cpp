@@ -2,6 +2,6 @@
 
 namespace vorn::game {
 
-VORN_REGISTER_DATA_ASSET(SubGameController, "SubGameController");
+VORN_REGISTER_DATA_ASSET(SubGameController, "Game::SubGameController");
 
 }  // namespace vorn::game

@@ -37,7 +37,7 @@ void EnsureDialog::OnClick_Negative() {
     Answer(m_OnNegativeClick);
 }
 
-VORN_REGISTER_COMPONENT(EnsureDialog, "EnsureDialog", [](TypeBuilder<EnsureDialog>& t) {
+VORN_REGISTER_COMPONENT(EnsureDialog, "Game::EnsureDialog", [](TypeBuilder<EnsureDialog>& t) {
     t.Method("OnClick_Positive", &EnsureDialog::OnClick_Positive);
     t.Method("OnClick_Negative", &EnsureDialog::OnClick_Negative);
 });

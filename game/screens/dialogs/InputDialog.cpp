@@ -32,7 +32,7 @@ void InputDialog::OnClick_Ok() {
     if (m_ShowCount == showing) Hide();
 }
 
-VORN_REGISTER_COMPONENT(InputDialog, "InputDialog", [](TypeBuilder<InputDialog>& t) {
+VORN_REGISTER_COMPONENT(InputDialog, "Game::InputDialog", [](TypeBuilder<InputDialog>& t) {
     t.Method("OnClick_Ok", &InputDialog::OnClick_Ok);
 });
 

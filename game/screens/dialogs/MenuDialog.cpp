@@ -110,7 +110,7 @@ void MenuDialog::OnCheckChanged_SmoothAnimation() {
     if (toggleSmoothAnimation) Settings::SetSmoothAnimation(toggleSmoothAnimation->IsOn());
 }
 
-VORN_REGISTER_COMPONENT(MenuDialog, "MenuDialog", [](TypeBuilder<MenuDialog>& t) {
+VORN_REGISTER_COMPONENT(MenuDialog, "Game::MenuDialog", [](TypeBuilder<MenuDialog>& t) {
     t.Method("OnSlide_MusicVolume", &MenuDialog::OnSlide_MusicVolume);
     t.Method("OnSlide_SoundVolume", &MenuDialog::OnSlide_SoundVolume);
     t.Method("OnClick_OpenAlmanac", &MenuDialog::OnClick_OpenAlmanac);

@@ -15,6 +15,6 @@ void MessageDialog::OnShow(const MessageDialogContent& content) {
     SetDialogText(textContent, content.content);
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(MessageDialog, "MessageDialog");
+VORN_REGISTER_COMPONENT_PLAIN(MessageDialog, "Game::MessageDialog");
 
 }  // namespace vorn::game

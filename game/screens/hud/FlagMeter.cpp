@@ -68,7 +68,7 @@ void FlagMeter::RiseFlag() {
     Log::Event("hud.huge_wave");
 }
 
-VORN_REGISTER_COMPONENT(FlagMeter, "FlagMeter",
+VORN_REGISTER_COMPONENT(FlagMeter, "Game::FlagMeter",
                         [](TypeBuilder<FlagMeter>& t) { t.Method("RiseFlag", &FlagMeter::RiseFlag); });
 
 }  // namespace vorn::game

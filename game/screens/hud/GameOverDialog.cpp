@@ -21,7 +21,7 @@ void GameOverDialog::OnClick_Restart() {
     if (Scene* active = runtime.ActiveScene()) runtime.LoadScene(active->Name());
 }
 
-VORN_REGISTER_COMPONENT(GameOverDialog, "GameOverDialog", [](TypeBuilder<GameOverDialog>& t) {
+VORN_REGISTER_COMPONENT(GameOverDialog, "Game::GameOverDialog", [](TypeBuilder<GameOverDialog>& t) {
     t.Method("OnClick_Restart", &GameOverDialog::OnClick_Restart);
 });
 

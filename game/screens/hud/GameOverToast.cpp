@@ -35,7 +35,7 @@ void GameOverToast::ShowGameOverDialog() {
     GameOverDialog::Show();
 }
 
-VORN_REGISTER_COMPONENT(GameOverToast, "GameOverToast", [](TypeBuilder<GameOverToast>& t) {
+VORN_REGISTER_COMPONENT(GameOverToast, "Game::GameOverToast", [](TypeBuilder<GameOverToast>& t) {
     t.Method("ShowGameOverDialog", &GameOverToast::ShowGameOverDialog);
 });
 

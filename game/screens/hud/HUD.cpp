@@ -107,7 +107,7 @@ void HUD::HideAll() {
     for (const auto& child : Owner().Children()) child->SetActive(false);
 }
 
-VORN_REGISTER_COMPONENT(HUD, "HUD", [](TypeBuilder<HUD>& t) {
+VORN_REGISTER_COMPONENT(HUD, "Game::HUD", [](TypeBuilder<HUD>& t) {
     t.Method("OnPrepare", &HUD::OnPrepare);
     t.Method("AfterPrepare", &HUD::AfterPrepare);
     t.Method("OnStart", &HUD::OnStart);

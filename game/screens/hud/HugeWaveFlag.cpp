@@ -17,6 +17,6 @@ void HugeWaveFlag::Rise() {
     if (head) head->SetAnchoredPosition({0, 0});
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(HugeWaveFlag, "HugeWaveFlag");
+VORN_REGISTER_COMPONENT_PLAIN(HugeWaveFlag, "Game::HugeWaveFlag");
 
 }  // namespace vorn::game

@@ -10,7 +10,7 @@ void HugeWaveToast::Trigger_AfterShow() {
     Owner().SetActive(false);
 }
 
-VORN_REGISTER_COMPONENT(HugeWaveToast, "HugeWaveToast", [](TypeBuilder<HugeWaveToast>& t) {
+VORN_REGISTER_COMPONENT(HugeWaveToast, "Game::HugeWaveToast", [](TypeBuilder<HugeWaveToast>& t) {
     t.Method("Trigger_AfterShow", &HugeWaveToast::Trigger_AfterShow);
 });
 

@@ -19,7 +19,7 @@ void PauseButton::OnClick() {
     if (m_AudioSource) m_AudioSource->Play();
 }
 
-VORN_REGISTER_COMPONENT(PauseButton, "PauseButton",
+VORN_REGISTER_COMPONENT(PauseButton, "Game::PauseButton",
                         [](TypeBuilder<PauseButton>& t) { t.Method("OnClick", &PauseButton::OnClick); });
 
 }  // namespace vorn::game

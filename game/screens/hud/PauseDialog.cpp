@@ -15,6 +15,6 @@ void PauseDialog::OnDisable() {
     BattleSpeed::ResumeAudio();
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(PauseDialog, "PauseDialog");
+VORN_REGISTER_COMPONENT_PLAIN(PauseDialog, "Game::PauseDialog");
 
 }  // namespace vorn::game

@@ -25,7 +25,7 @@ void SpeedButton::OnClick() {
     if (audioSource) audioSource->Play();
 }
 
-VORN_REGISTER_COMPONENT(SpeedButton, "SpeedButton",
+VORN_REGISTER_COMPONENT(SpeedButton, "Game::SpeedButton",
                         [](TypeBuilder<SpeedButton>& t) { t.Method("OnClick", &SpeedButton::OnClick); });
 
 }  // namespace vorn::game

@@ -18,7 +18,7 @@ void StartToast::Trigger_AfterShow() {
     if (std::function<void()> callback = onShow) callback();
 }
 
-VORN_REGISTER_COMPONENT(StartToast, "StartToast", [](TypeBuilder<StartToast>& t) {
+VORN_REGISTER_COMPONENT(StartToast, "Game::StartToast", [](TypeBuilder<StartToast>& t) {
     t.Method("Trigger_AfterShow", &StartToast::Trigger_AfterShow);
 });
 

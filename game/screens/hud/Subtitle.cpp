@@ -69,7 +69,7 @@ void Subtitle::Event_AfterDisappear() {
     Owner().SetActive(false);
 }
 
-VORN_REGISTER_COMPONENT(Subtitle, "Subtitle", [](TypeBuilder<Subtitle>& t) {
+VORN_REGISTER_COMPONENT(Subtitle, "Game::Subtitle", [](TypeBuilder<Subtitle>& t) {
     t.Method("Event_AfterDisappear", &Subtitle::Event_AfterDisappear);
 });
 

@@ -104,7 +104,7 @@ void WinToast::Event_AfterAnimation() {
     controller->FinishLevel();
 }
 
-VORN_REGISTER_COMPONENT(WinToast, "WinToast", [](TypeBuilder<WinToast>& t) {
+VORN_REGISTER_COMPONENT(WinToast, "Game::WinToast", [](TypeBuilder<WinToast>& t) {
     t.Method("OnClick", &WinToast::OnClick);
     t.Method("Event_AfterRaise", &WinToast::Event_AfterRaise);
     t.Method("Event_AfterLightsGrow", &WinToast::Event_AfterLightsGrow);

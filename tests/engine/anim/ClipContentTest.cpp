@@ -129,7 +129,7 @@ TEST(ClipContentCheckTest, ContentCheckFindsClipFaultsInSourcesTemplatesAndTheir
     std::string all = Describe(report.faults);
     const char* expected[] = {
         "clips/broken.clip.json, field 'frames.bite': 'Walk+12' is frame 12, outside 'Walk' (0-9)",
-        "templates/Walker.json: object 'Walker', component 'MovieClip', field 'sequence': no sequence is "
+        "templates/Walker.json: object 'Walker', component 'Anim::MovieClip', field 'sequence': no sequence is "
         "named 'Wlak'",
         "templates/Walker.json: object 'Walker', component 'Test::ClipProbe', field 'eatFrames': frame 16 is "
         "outside "

@@ -50,7 +50,7 @@ TEST_F(RenderContentCheckTest, ReportsEachFaultWithItsFile) {
     Write("pictures/broken.png", "not a png");
     Write("materials/odd.json", R"({"shader": "Glass"})");
     Write("scenes/S.json", R"({"objects": [{"name": "Sun", "components": [
-        {"class": "SpriteRenderer", "fields": {"picture": "pictures/ok.svg", "sortingLayer": "Row9-Plant"}}]}]})");
+        {"class": "Render::SpriteRenderer", "fields": {"picture": "pictures/ok.svg", "sortingLayer": "Row9-Plant"}}]}]})");
     auto faults = Faults();
     std::string all;
     for (auto& f : faults) all += f.Describe() + "\n";
@@ -64,8 +64,8 @@ TEST_F(RenderContentCheckTest, ReportsEachFaultWithItsFile) {
 
 TEST_F(RenderContentCheckTest, WithoutALayerListOnlyNormalIsKnown) {
     Write("scenes/S.json", R"({"objects": [
-        {"name": "A", "components": [{"class": "SpriteRenderer", "fields": {"sortingLayer": "Normal"}}]},
-        {"name": "B", "components": [{"class": "SpriteRenderer", "fields": {"sortingLayer": "UI-Upper"}}]}]})");
+        {"name": "A", "components": [{"class": "Render::SpriteRenderer", "fields": {"sortingLayer": "Normal"}}]},
+        {"name": "B", "components": [{"class": "Render::SpriteRenderer", "fields": {"sortingLayer": "UI-Upper"}}]}]})");
     auto faults = Faults();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].objectPath, "B");

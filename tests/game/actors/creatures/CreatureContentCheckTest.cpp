@@ -23,12 +23,12 @@ TEST(CreatureContentCheckTest, CreatureRenderersNeedTheFlashMaterial) {
     std::ofstream(root / "templates/Plain.json") << R"({
       "components": [{"class": "Game::Creature"}],
       "children": [
-        {"name": "Good", "components": [{"class": "SpriteRenderer", "fields": {"material": "materials/creature.json"}}]},
-        {"name": "Bad", "components": [{"class": "SpriteRenderer"}]}
+        {"name": "Good", "components": [{"class": "Render::SpriteRenderer", "fields": {"material": "materials/creature.json"}}]},
+        {"name": "Bad", "components": [{"class": "Render::SpriteRenderer"}]}
       ]})";
     std::ofstream(root / "templates/Ghost.json") << R"({
       "components": [{"class": "Game::Creature", "fields": {"initialColor": [1, 1, 1, 0.5]}},
-                     {"class": "SpriteRenderer"}]})";
+                     {"class": "Render::SpriteRenderer"}]})";
     ContentCheckReport report;
     {
         BootstrapOptions start;
