@@ -27,6 +27,7 @@ public:
     static DataAssetRegistry& Instance();
     DataAssetType& Add(const std::string& name);
     const DataAssetType* Find(std::string_view name) const;
+    const std::map<std::string, std::unique_ptr<DataAssetType>, std::less<>>& All() const { return m_Types; }
 
 private:
     std::map<std::string, std::unique_ptr<DataAssetType>, std::less<>> m_Types;
