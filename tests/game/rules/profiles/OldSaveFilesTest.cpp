@@ -59,7 +59,7 @@ TEST(OldSaveFilesTest, AJsonTreeRebuildsItsBonusesFromItsNodes) {
     EXPECT_EQ(t.extraSun, 25);
     EXPECT_EQ(t.healthAddition, 25);
     EXPECT_EQ(t.friendZombieHealthAddition, 100);
-    EXPECT_EQ(t.friendZombieDamageAddition.magic, 20);
+    EXPECT_EQ(t.friendZombieDamageAddition[Element::Magic], 20);
     EXPECT_EQ(t.pitcherDamageBonus, 0.12f);
     EXPECT_TRUE(t.SpecialNodeEnabled("burning_sun"));
     EXPECT_FALSE(t.SpecialNodeEnabled("spore"));

@@ -45,21 +45,17 @@ inline TalentTree FixtureNodes() {
 inline TalentTree FixtureStoredTree() {
     TalentTree t = FixtureNodes();
     t.damageBonus = {0.5f, 0.25f, 1.5f, 2.5f, 0.125f, 3.25f};
-    t.damageAddition = {.physical = 1,
-                        .fire = 2,
-                        .cold = 3,
-                        .lightning = 4,
-                        .poison = 5,
-                        .magic = 6,
+    // Element amounts in element order: physical, fire, cold, lightning, poison, magic.
+    t.damageAddition = {.amounts = {1, 2, 3, 4, 5, 6},
                         .freezeTime = 7,
                         .superSlowTime = 8,
                         .extraSlowTime = 9,
                         .extraPoisoningTime = 10,
                         .isContinous = true};
     t.projectileDamageBonus = 11.5f;
-    t.projectileDamageAddition = {.physical = 12, .magic = 13, .freezeTime = 0.5f};
+    t.projectileDamageAddition = {.amounts = {12, 0, 0, 0, 0, 13}, .freezeTime = 0.5f};
     t.closeDamageBonus = 14.5f;
-    t.closeDamageAddition = {.physical = 15, .fire = 0.75f, .magic = 16};
+    t.closeDamageAddition = {.amounts = {15, 0.75f, 0, 0, 0, 16}};
     t.shooterDamageBonus = 17.5f;
     t.pitcherDamageBonus = 18.5f;
     t.explodeDamageBonus = 19.5f;
@@ -67,8 +63,7 @@ inline TalentTree FixtureStoredTree() {
     t.mushroomDamageBonus = 21.5f;
     t.lawnmowerDamageBonus = 22.5f;
     t.friendZombieDamageBonus = 23.5f;
-    t.friendZombieDamageAddition = {
-        .physical = 24, .cold = 25, .poison = 26, .magic = 27, .extraPoisoningTime = 28};
+    t.friendZombieDamageAddition = {.amounts = {24, 0, 25, 0, 26, 27}, .extraPoisoningTime = 28};
     t.healthBonus = 29.5f;
     t.healthAddition = 30.5f;
     t.nutHealthBonus = 31.5f;

@@ -14,12 +14,11 @@ std::map<std::string, float> NonZeroBonuses(const TalentTree& tree) {
             if (v != 0) out[n] = v;
         };
         if constexpr (std::is_same_v<V, Damage>) {
-            for (auto& [field, member] : Damage::kNumbers)
-                put(std::string(name) + "." + field, value.*member);
+            for (Element e : kElements) put(std::string(name) + "." + ElementName(e), value[e]);
+            for (auto& [field, member] : Damage::kTimes) put(std::string(name) + "." + field, value.*member);
             if (value.isContinous) out[std::string(name) + ".isContinous"] = 1;
         } else if constexpr (std::is_same_v<V, DamageMultiple>) {
-            for (auto& [field, member] : DamageMultiple::kElements)
-                put(std::string(name) + "." + field, value.*member);
+            for (Element e : kElements) put(std::string(name) + "." + ElementName(e), value[e]);
         } else {
             put(name, static_cast<float>(value));
         }
