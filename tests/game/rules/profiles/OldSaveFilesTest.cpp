@@ -65,5 +65,23 @@ TEST(OldSaveFilesTest, AJsonTreeRebuildsItsBonusesFromItsNodes) {
     EXPECT_FALSE(t.SpecialNodeEnabled("spore"));
 }
 
+// What loads from an old file is saved in today's format and comes back the same.
+TEST(OldSaveFilesTest, ResavedOldRecordsReadBackUnchanged) {
+    for (RecordFormat format : {RecordFormat::Binary, RecordFormat::Json}) {
+        bool binary = format == RecordFormat::Binary;
+        Player p = LoadFixture<Player>(format, binary ? "player_v1.bin" : "player_v1.json");
+        TalentTree t = LoadFixture<TalentTree>(format, binary ? "talent_v1.bin" : "talent_v1.json");
+        std::string bytes, error;
+        Player p2;
+        TalentTree t2;
+        ASSERT_TRUE(RecordEncoding::Encode(format, p, bytes, error)) << error;
+        ASSERT_TRUE(RecordEncoding::Decode(format, bytes, p2, error)) << error;
+        ASSERT_TRUE(RecordEncoding::Encode(format, t, bytes, error)) << error;
+        ASSERT_TRUE(RecordEncoding::Decode(format, bytes, t2, error)) << error;
+        EXPECT_EQ(p2, p);
+        EXPECT_EQ(t2, t);
+    }
+}
+
 }  // namespace
 }  // namespace vorn::game
