@@ -3,6 +3,7 @@
 // VisitFields; that one declaration drives loading from content, copying on instantiate and
 // debug dumps. A visitor sees every field by name, in declaration order.
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -50,8 +51,17 @@ private:
 
 class FieldVisitor;
 
+// How a saved record (a profile file) keeps one field; content ignores it.
+struct SaveMark {
+    int sinceVersion = 1;      // the record format that first had the field: older files read the default
+    bool textOmits = false;    // the text form leaves it out (rebuilt after a load, or kept in another file)
+    bool nonNegative = false;  // every number in it is finite and not negative, or the file is damaged
+};
+
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+    t.VisitFields(v);
+};
 
 // Accepts a component when it is of the reference's static type.
 using ComponentTypeCheck = bool (*)(const Component*);
@@ -80,16 +90,30 @@ public:
     // with a null name.
     virtual size_t BeginArray(const char* name, size_t currentSize) = 0;
     virtual void EndArray() = 0;
+    // A keyed collection: returns the number of entries it should have, then each entry's key and
+    // value are visited with null names. Visitors without keyed collections see a flat array of
+    // keys and values.
+    virtual size_t BeginMap(const char* name, size_t currentSize) {
+        return BeginArray(name, currentSize * 2) / 2;
+    }
+    virtual void EndMap() { EndArray(); }
+    // Applies to the next field only.
+    virtual void Mark(const SaveMark&) {}
 
     template <class T>
     void Field(const char* name, T& value);
+    template <class T>
+    void Field(const char* name, T& value, const SaveMark& mark) {
+        Mark(mark);
+        Field(name, value);
+    }
 };
 
 // ADL hook for enum names; VORN_ENUM_NAMES defines it next to the enum.
-#define VORN_ENUM_NAMES(EnumType, ...)                                        \
-    inline ::vorn::EnumNames VornEnumNames(EnumType*) {                       \
-        static const char* const names[] = {__VA_ARGS__};                     \
-        return ::vorn::EnumNames{std::span<const char* const>(names)};        \
+#define VORN_ENUM_NAMES(EnumType, ...)                                 \
+    inline ::vorn::EnumNames VornEnumNames(EnumType*) {                \
+        static const char* const names[] = {__VA_ARGS__};              \
+        return ::vorn::EnumNames{std::span<const char* const>(names)}; \
     }
 
 template <class T>
@@ -97,12 +121,19 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+// std::map and classes derived from it.
+template <class T>
+concept KeyedCollection = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+}
+&&std::is_base_of_v<std::map<typename T::key_type, typename T::mapped_type>, T>;
+
 template <class T>
 void FieldVisitor::Field(const char* name, T& value) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, int64_t> ||
-                  std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                  std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> ||
-                  std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
+                  std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                  std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
         Value(name, value);
     } else if constexpr (std::is_enum_v<T>) {
         int v = static_cast<int>(value);
@@ -117,8 +148,7 @@ void FieldVisitor::Field(const char* name, T& value) {
         } else {
             static_assert(std::is_base_of_v<Component, Target>, "Refs point to objects or components");
             ComponentRef(
-                name, value,
-                [](const Component* c) { return dynamic_cast<const Target*>(c) != nullptr; },
+                name, value, [](const Component* c) { return dynamic_cast<const Target*>(c) != nullptr; },
                 typeid(Target).name());
         }
     } else if constexpr (IsVector<T>::value) {
@@ -126,6 +156,18 @@ void FieldVisitor::Field(const char* name, T& value) {
         value.resize(n);
         for (auto& element : value) Field(nullptr, element);
         EndArray();
+    } else if constexpr (KeyedCollection<T>) {
+        std::vector<std::pair<typename T::key_type, typename T::mapped_type>> entries(value.begin(),
+                                                                                      value.end());
+        entries.resize(BeginMap(name, entries.size()));
+        for (auto& [key, mapped] : entries) {
+            Field(nullptr, key);
+            Field(nullptr, mapped);
+        }
+        EndMap();
+        // In visiting order, so a key that comes twice keeps its later value.
+        value.clear();
+        for (auto& [key, mapped] : entries) value[key] = mapped;
     } else if constexpr (FieldRecord<T>) {
         BeginRecord(name);
         value.VisitFields(*this);

@@ -20,16 +20,9 @@ VORN_REGISTER_COMPONENT_PLAIN(Armor, "Game::Armor");
 
 namespace {
 
-struct Absorbed {
-    float Damage::*amount;
-    float DamageMultiple::*resistance;
-};
 // Poison is never absorbed: it is not taken from hit points at once.
-constexpr Absorbed kAbsorbed[] = {
-    {&Damage::physical, &DamageMultiple::physical}, {&Damage::fire, &DamageMultiple::fire},
-    {&Damage::cold, &DamageMultiple::cold},         {&Damage::lightning, &DamageMultiple::lightning},
-    {&Damage::magic, &DamageMultiple::magic},
-};
+constexpr Element kAbsorbed[] = {Element::Physical, Element::Fire, Element::Cold, Element::Lightning,
+                                 Element::Magic};
 
 // The tumble of a spent armour.
 constexpr Vec2 kDropVelocity{2, 4};
@@ -101,16 +94,16 @@ int Armor::AbrasionIndex(int pictureCount) const {
 
 void Armor::DefenseDamage(Damage& damage, IDamageHolder* damageHolder) {
     const float top = std::max(maxDefense, 0.0f);
-    for (const Absorbed& e : kAbsorbed) {
-        float amount = damage.*e.amount;
+    for (Element e : kAbsorbed) {
+        float amount = damage[e];
         if (!(amount > 0)) continue;
-        float taken = amount * (1 - resistance.*e.resistance);
+        float taken = amount * (1 - resistance[e]);
         float before = m_Defense;
         m_Defense = std::clamp(m_Defense - taken, 0.0f, top);
         float absorbed = before - m_Defense;
-        damage.*e.amount = std::max(taken - absorbed, 0.0f);
+        damage[e] = std::max(taken - absorbed, 0.0f);
         // A cold-proof armour keeps its wearer from being slowed by the hit.
-        if (e.amount == &Damage::cold && resistance.cold == 1) damage.extraSlowTime = -1;
+        if (e == Element::Cold && resistance[Element::Cold] == 1) damage.extraSlowTime = -1;
     }
     PlayHitSounds(damageHolder);
     if (m_Defense > 0) {

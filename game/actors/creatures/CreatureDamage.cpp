@@ -32,12 +32,8 @@ Damage Creature::GetAttributedDamage(const Damage& base) {
     const float d = Talant_GetDoubleDamageScale();
     const Damage& add = attribute.damageAddition;
     Damage result;
-    for (size_t i = 0; i < Damage::kElements.size(); ++i) {
-        float Damage::*element = Damage::kElements[i].second;
-        float DamageMultiple::*multiplier = DamageMultiple::kElements[i].second;
-        result.*element =
-            (base.*element * attribute.damageMultiple.*multiplier + add.*element) * attribute.damageScale * d;
-    }
+    for (Element e : kElements)
+        result[e] = (base[e] * attribute.damageMultiple[e] + add[e]) * attribute.damageScale * d;
     result.freezeTime = base.freezeTime + add.freezeTime;
     result.superSlowTime = base.superSlowTime + add.superSlowTime;
     result.extraSlowTime = base.extraSlowTime + add.extraSlowTime + attribute.extraSlowTime;
@@ -52,17 +48,13 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
 
     // Continuous hits (poison ticks, one frame of a beam) have been shaped already.
     if (!damage.isContinous) {
-        for (size_t i = 0; i < Damage::kElements.size(); ++i) {
-            float Damage::*element = Damage::kElements[i].second;
-            damage.*element *= 1 - attribute.resistance.*DamageMultiple::kElements[i].second;
-        }
-        for (auto& [elementName, element] : Damage::kElements)
-            damage.*element *= 1 - attribute.damageReduction;
+        for (Element e : kElements) damage[e] *= 1 - attribute.resistance[e];
+        for (Element e : kElements) damage[e] *= 1 - attribute.damageReduction;
     }
 
     if (damage.immediately() > 0) {
         shineTime = kShineTime;
-    } else if (!IsPoisoned() && damage.poison != 0 && damage.poisoningTime() > 0) {
+    } else if (!IsPoisoned() && damage[Element::Poison] != 0 && damage.poisoningTime() > 0) {
         shineTime = kShineTime;
     }
 
@@ -77,13 +69,14 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
 
     if (lockHp) return;
 
-    if (raw.fire > 0) {
+    if (raw[Element::Fire] > 0) {
         if (FxProvider* fx = FxProvider::Current()) {
             if (Object* spark = fx->CreateFx("Spark", centerTop() - kSparkOffset)) {
                 if (Fx* effect = spark->GetComponent<Fx>()) effect->fixedRow = row();
             }
         }
-        if (damage.immediately() >= m_Hp && damage.fire >= damage.immediately() * 0.5f) ashed = true;
+        if (damage.immediately() >= m_Hp && damage[Element::Fire] >= damage.immediately() * 0.5f)
+            ashed = true;
     }
 
     hp(m_Hp - damage.immediately());
@@ -95,7 +88,8 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
 void Creature::ApplyAbnormalStates(const Damage& hit, const Damage& raw) {
     if (!abnormalStateAmmunity.slow && hit.extraSlowTime >= 0) {
         float slow = 0;
-        if (raw.cold != 0) slow = raw.extraSlowTime + (raw.freezeTime > 0 ? kFrozenSlowTime : kBaseSlowTime);
+        if (raw[Element::Cold] != 0)
+            slow = raw.extraSlowTime + (raw.freezeTime > 0 ? kFrozenSlowTime : kBaseSlowTime);
         abnormalTimes.slow = std::max(abnormalTimes.slow, slow);
     }
 
@@ -109,13 +103,13 @@ void Creature::ApplyAbnormalStates(const Damage& hit, const Damage& raw) {
         }
     }
 
-    if (raw.lightning > 0 && !abnormalStateAmmunity.stun) {
+    if (raw[Element::Lightning] > 0 && !abnormalStateAmmunity.stun) {
         abnormalTimes.stun = std::max(abnormalTimes.stun, kStunTime);
         if (FxProvider* fx = FxProvider::Current()) fx->CreateFx("ElectricSpark", centerPoint());
     }
 
-    if (hit.poison > 0 && hit.extraPoisoningTime >= 0)
-        poisonContinousDamage.ReplaceIfStronger(raw.poison / kPoisonSpread,
+    if (hit[Element::Poison] > 0 && hit.extraPoisoningTime >= 0)
+        poisonContinousDamage.ReplaceIfStronger(raw[Element::Poison] / kPoisonSpread,
                                                 raw.extraPoisoningTime + kPoisonSpread);
 
     if (!abnormalStateAmmunity.superSlow)

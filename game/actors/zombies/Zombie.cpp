@@ -96,7 +96,7 @@ void Zombie::ChangeAttackAndDefenseByLevel() {
         armor->defense(defense * a);
     }
     DamageMultiple& m = attribute.damageMultiple;
-    for (const auto& [elementName, element] : DamageMultiple::kElements) m.*element *= b;
+    for (Element e : kElements) m[e] *= b;
 }
 
 void Zombie::Start() {

@@ -2,13 +2,19 @@
 
 namespace vorn::game {
 
+float Damage::immediately() const {
+    // Summed in element order, as the hit points have always been taken.
+    return (*this)[Element::Physical] + (*this)[Element::Fire] + (*this)[Element::Cold] +
+           (*this)[Element::Lightning] + (*this)[Element::Magic];
+}
+
 float Damage::slowTime() const {
-    if (cold == 0) return 0;
+    if ((*this)[Element::Cold] == 0) return 0;
     return extraSlowTime + (freezeTime > 0 ? 10.0f : 5.0f);
 }
 
 float Damage::poisoningTime() const {
-    if (poison == 0) return 0;
+    if ((*this)[Element::Poison] == 0) return 0;
     return extraPoisoningTime + 5.0f;
 }
 
@@ -16,8 +22,14 @@ namespace {
 template <class Op>
 Damage AllNumbers(const Damage& a, const Damage& b, Op op) {
     Damage out;
-    for (auto& [name, member] : Damage::kNumbers) out.*member = op(a.*member, b.*member);
-    out.isContinous = false;
+    for (Element e : kElements) out[e] = op(a[e], b[e]);
+    for (auto& [name, member] : Damage::kTimes) out.*member = op(a.*member, b.*member);
+    return out;
+}
+template <class Op>
+Damage EachElement(const Damage& a, Op op) {
+    Damage out = a;
+    for (Element e : kElements) out[e] = op(a[e], e);
     return out;
 }
 }  // namespace
@@ -31,22 +43,15 @@ Damage operator-(const Damage& a, const Damage& b) {
 }
 
 Damage operator*(const Damage& a, float number) {
-    Damage out = a;
-    for (auto& [name, member] : Damage::kElements) out.*member *= number;
-    return out;
+    return EachElement(a, [&](float x, Element) { return x * number; });
 }
 
 Damage operator*(const Damage& a, const DamageMultiple& m) {
-    Damage out = a;
-    for (size_t i = 0; i < Damage::kElements.size(); ++i)
-        out.*Damage::kElements[i].second *= m.*DamageMultiple::kElements[i].second;
-    return out;
+    return EachElement(a, [&](float x, Element e) { return x * m[e]; });
 }
 
 Damage operator/(const Damage& a, float number) {
-    Damage out = a;
-    for (auto& [name, member] : Damage::kElements) out.*member /= number;
-    return out;
+    return EachElement(a, [&](float x, Element) { return x / number; });
 }
 
 }  // namespace vorn::game

@@ -10,12 +10,9 @@
 namespace vorn::game {
 
 struct Damage {
-    float physical = 0;
-    float fire = 0;       // a killing blow that is at least half fire turns the target to ash
-    float cold = 0;       // any cold slows
-    float lightning = 0;  // any positive amount stuns briefly
-    float poison = 0;     // not taken at once: it starts poisoning
-    float magic = 0;
+    // A killing blow that is at least half fire turns the target to ash; any cold slows; any
+    // positive lightning stuns briefly; poison is not taken at once but starts poisoning.
+    ElementArray amounts{};
     float freezeTime = 0;  // also lengthens the slow of the same hit from 5 to 10 seconds
     float superSlowTime = 0;
     float extraSlowTime = 0;       // negative: the hit does not slow
@@ -25,31 +22,26 @@ struct Damage {
     static const Damage ONE;
     static const Damage ContinousOne;
 
-    // The six element amounts, in the order of DamageMultiple's elements.
-    static constexpr std::array<std::pair<const char*, float Damage::*>, 6> kElements{{
-        {"physical", &Damage::physical},
-        {"fire", &Damage::fire},
-        {"cold", &Damage::cold},
-        {"lightning", &Damage::lightning},
-        {"poison", &Damage::poison},
-        {"magic", &Damage::magic},
-    }};
-    // All ten numbers by name, in declaration order.
-    static constexpr std::array<std::pair<const char*, float Damage::*>, 10> kNumbers{{
-        {"physical", &Damage::physical},
-        {"fire", &Damage::fire},
-        {"cold", &Damage::cold},
-        {"lightning", &Damage::lightning},
-        {"poison", &Damage::poison},
-        {"magic", &Damage::magic},
+    // The four times by name, in declaration order, after the six elements.
+    static constexpr std::array<std::pair<const char*, float Damage::*>, 4> kTimes{{
         {"freezeTime", &Damage::freezeTime},
         {"superSlowTime", &Damage::superSlowTime},
         {"extraSlowTime", &Damage::extraSlowTime},
         {"extraPoisoningTime", &Damage::extraPoisoningTime},
     }};
 
+    // A hit of one element.
+    static constexpr Damage Of(Element e, float amount) {
+        Damage d;
+        d[e] = amount;
+        return d;
+    }
+
+    constexpr float& operator[](Element e) { return amounts[Index(e)]; }
+    constexpr float operator[](Element e) const { return amounts[Index(e)]; }
+
     // What the hit takes from hit points at once (poison is left out).
-    float immediately() const { return physical + fire + cold + lightning + magic; }
+    float immediately() const;
     float slowTime() const;
     float poisoningTime() const;
     bool noSlow() const { return extraSlowTime < 0; }
@@ -63,14 +55,19 @@ struct Damage {
     }
 
     void VisitFields(FieldVisitor& v) {
-        for (auto& [name, member] : kNumbers) v.Field(name, this->*member);
+        for (Element e : kElements) v.Field(ElementName(e), (*this)[e]);
+        for (auto& [name, member] : kTimes) v.Field(name, this->*member);
         v.Field("isContinous", isContinous);
     }
     bool operator==(const Damage&) const = default;
 };
 
-inline const Damage Damage::ONE = {.physical = 1};
-inline const Damage Damage::ContinousOne = {.physical = 1, .isContinous = true};
+inline const Damage Damage::ONE = Damage::Of(Element::Physical, 1);
+inline const Damage Damage::ContinousOne = [] {
+    Damage d = Damage::Of(Element::Physical, 1);
+    d.isContinous = true;
+    return d;
+}();
 
 // Sum and difference cover all ten numbers; the result is never continuous.
 Damage operator+(const Damage& a, const Damage& b);

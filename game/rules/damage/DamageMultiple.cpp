@@ -6,25 +6,25 @@ namespace {
 template <class Op>
 DamageMultiple EachElement(const DamageMultiple& a, Op op) {
     DamageMultiple out;
-    for (auto& [name, member] : DamageMultiple::kElements) out.*member = op(a.*member, member);
+    for (Element e : kElements) out[e] = op(a[e], e);
     return out;
 }
 }  // namespace
 
 DamageMultiple operator+(const DamageMultiple& a, const DamageMultiple& b) {
-    return EachElement(a, [&](float x, float DamageMultiple::*member) { return x + b.*member; });
+    return EachElement(a, [&](float x, Element e) { return x + b[e]; });
 }
 
 DamageMultiple operator+(const DamageMultiple& a, float number) {
-    return EachElement(a, [&](float x, auto) { return x + number; });
+    return EachElement(a, [&](float x, Element) { return x + number; });
 }
 
 DamageMultiple operator-(float number, const DamageMultiple& a) {
-    return EachElement(a, [&](float x, auto) { return number - x; });
+    return EachElement(a, [&](float x, Element) { return number - x; });
 }
 
 DamageMultiple operator*(const DamageMultiple& a, float number) {
-    return EachElement(a, [&](float x, auto) { return x * number; });
+    return EachElement(a, [&](float x, Element) { return x * number; });
 }
 
 }  // namespace vorn::game

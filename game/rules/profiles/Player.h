@@ -22,6 +22,9 @@ public:
     static constexpr int kMaxLevel = 50;
     // The adventure is finished when adventureLevel reaches this.
     static constexpr int kAdventureLevels = 50;
+    // The saved record: its kind and the format of its files.
+    static constexpr const char* kRecordKind = "Player";
+    static constexpr int kFormatVersion = 1;
 
     std::string name;
     int coinCount = 0;
@@ -55,6 +58,18 @@ public:
     void SetSurvivalLevel(int id, int level) { survivalLevelDict[id] = level; }
     int GetSurvivalLevel(int id) const;
 
+    void VisitFields(FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("coinCount", coinCount);
+        v.Field("diamondCount", diamondCount);
+        v.Field("adventureLevel", adventureLevel);
+        v.Field("exp", exp);
+        v.Field("purchasedItemDict", purchasedItemDict);
+        v.Field("completedMinigameDict", completedMinigameDict);
+        v.Field("challengeLevelDict", challengeLevelDict);
+        v.Field("survivalLevelDict", survivalLevelDict);
+        v.Field("talantTree", talantTree, {.textOmits = true});
+    }
     bool operator==(const Player&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/platform/FloatText.h"
 
@@ -12,10 +13,12 @@ namespace vorn::game {
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kPlayerKind = "Player";
-constexpr const char* kTalentTreeKind = "TalentTree";
+constexpr const char* kKindMember = "record";
+constexpr const char* kVersionMember = "formatVersion";
+// Development files of format 1 were written before the text form carried its header.
+constexpr int kHeaderlessTextVersion = 1;
 
-// ---- values, shared by both encodings ----
+// ---- values ----
 
 bool ReadValue(const Json& j, int& out) {
     if (j.is_number_unsigned()) {
@@ -29,11 +32,23 @@ bool ReadValue(const Json& j, int& out) {
     out = static_cast<int>(j.get<int64_t>());
     return true;
 }
+bool ReadValue(const Json& j, int64_t& out) {
+    if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        return false;
+    if (!j.is_number_integer()) return false;
+    out = j.get<int64_t>();
+    return true;
+}
 bool ReadValue(const Json& j, float& out) {
     if (!j.is_number()) return false;
     double v = j.get<double>();
     if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;
     out = static_cast<float>(v);
+    return true;
+}
+bool ReadValue(const Json& j, double& out) {
+    if (!j.is_number()) return false;
+    out = j.get<double>();
     return true;
 }
 bool ReadValue(const Json& j, bool& out) {
@@ -49,9 +64,9 @@ bool ReadValue(const Json& j, std::string& out) {
 
 template <class T>
 const char* TypeName() {
-    if constexpr (std::is_same_v<T, int>)
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, int64_t>)
         return "an integer";
-    else if constexpr (std::is_same_v<T, float>)
+    else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
         return "a number";
     else if constexpr (std::is_same_v<T, bool>)
         return "true or false";
@@ -59,279 +74,337 @@ const char* TypeName() {
         return "a text";
 }
 
-// Floats go to JSON by their shortest text and to CBOR exactly.
-Json FloatValue(RecordFormat format, float v) {
-    return format == RecordFormat::Json ? Json(ShortestDouble(v)) : Json(static_cast<double>(v));
-}
+// No talent step makes a bonus negative or endless, so such a value means the file is damaged.
 template <class T>
-Json Value(RecordFormat format, const T& v) {
-    if constexpr (std::is_same_v<T, float>)
-        return FloatValue(format, v);
+bool Plausible(T v) {
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isfinite(v) && v >= 0;
+    else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        return v >= 0;
     else
-        return Json(v);
+        return true;
 }
+constexpr const char* kPlausible = "finite and not negative";
 
-// ---- reading members with a path for the message ----
+enum class Shape { Record, Array, Map };
 
-class Members {
+// ---- writing ----
+
+class RecordWriter final : public FieldVisitor {
 public:
-    Members(const Json& object, std::string path, std::string& error)
-        : m_Object(object), m_Path(std::move(path)), m_Error(error) {}
+    explicit RecordWriter(RecordFormat format, Json header) : m_Format(format) {
+        m_Frames.push_back({std::move(header), Shape::Record, nullptr, false});
+    }
+    Json Take() { return std::move(m_Frames.front().json); }
+    const std::string& Error() const { return m_Error; }
 
-    const Json* Find(const char* name) const {
-        auto it = m_Object.find(name);
-        return it == m_Object.end() ? nullptr : &*it;
+    void Value(const char* name, bool& v) override { Put(name, Json(v)); }
+    void Value(const char* name, int& v) override { Put(name, Json(v)); }
+    void Value(const char* name, int64_t& v) override { Put(name, Json(v)); }
+    // Floats go to JSON by their shortest text and to CBOR exactly.
+    void Value(const char* name, float& v) override {
+        Put(name, m_Format == RecordFormat::Json ? Json(ShortestDouble(v)) : Json(static_cast<double>(v)));
     }
-    // Text records: an absent or null member leaves the value as constructed.
-    template <class T>
-    bool Optional(const char* name, T& out) const {
-        const Json* j = Find(name);
-        if (!j || j->is_null()) return true;
-        return ReadValue(*j, out) || Fail(name, TypeName<T>());
+    void Value(const char* name, double& v) override { Put(name, Json(v)); }
+    void Value(const char* name, std::string& v) override { Put(name, Json(v)); }
+    void Value(const char* name, Vec2&) override { Unsupported(name); }
+    void Value(const char* name, Vec3&) override { Unsupported(name); }
+    void Value(const char* name, Color&) override { Unsupported(name); }
+    void Enum(const char* name, int&, const EnumNames&) override { Unsupported(name); }
+    void ObjectRef(const char* name, RefBase&) override { Unsupported(name); }
+    void ComponentRef(const char* name, RefBase&, ComponentTypeCheck, const char*) override {
+        Unsupported(name);
     }
-    // Binary records hold every field.
-    template <class T>
-    bool Required(const char* name, T& out) const {
-        const Json* j = Find(name);
-        if (!j) return Fail(name, "present");
-        return ReadValue(*j, out) || Fail(name, TypeName<T>());
+    void Asset(const char* name, AssetRefBase&) override { Unsupported(name); }
+
+    void BeginRecord(const char* name) override { Open(name, Json::object(), Shape::Record); }
+    void EndRecord() override { Close(); }
+    size_t BeginArray(const char* name, size_t currentSize) override {
+        Open(name, Json::array(), Shape::Array);
+        return currentSize;
     }
-    // Binary records hold nothing else either.
-    bool ExactCount(size_t count) const {
-        if (m_Object.size() == count) return true;
-        m_Error = (m_Path.empty() ? std::string("the record") : "member \"" + m_Path + "\"") + " holds " +
-                  std::to_string(m_Object.size()) + " members where " + std::to_string(count) +
+    void EndArray() override { Close(); }
+    // The text form keeps a dictionary as two arrays at matching positions, the binary form as
+    // its entries.
+    size_t BeginMap(const char* name, size_t currentSize) override {
+        Json empty = m_Format == RecordFormat::Json ? Json{{"keys", Json::array()}, {"values", Json::array()}}
+                                                    : Json::array();
+        Open(name, std::move(empty), Shape::Map);
+        return currentSize;
+    }
+    void EndMap() override { Close(); }
+    void Mark(const SaveMark& mark) override { m_Mark = mark; }
+
+private:
+    struct Frame {
+        Json json;
+        Shape shape;
+        const char* name;
+        bool skipped;
+        bool keyNext = true;
+    };
+
+    // Whether the field now being visited is written; takes the mark it came with.
+    bool Keeps(const char* name) {
+        if (m_Frames.back().skipped) return false;
+        if (!name) return true;
+        bool keep = !(m_Format == RecordFormat::Json && m_Mark.textOmits);
+        m_Mark = {};
+        return keep;
+    }
+    void Put(const char* name, Json value) {
+        if (!Keeps(name)) return;
+        Add(m_Frames.back(), name, std::move(value));
+    }
+    static void Add(Frame& frame, const char* name, Json value) {
+        switch (frame.shape) {
+            case Shape::Record:
+                frame.json[name] = std::move(value);
+                break;
+            case Shape::Array:
+                frame.json.push_back(std::move(value));
+                break;
+            case Shape::Map:
+                if (frame.json.is_object())
+                    frame.json[frame.keyNext ? "keys" : "values"].push_back(std::move(value));
+                else if (frame.keyNext)
+                    frame.json.push_back(Json::array({std::move(value)}));
+                else
+                    frame.json.back().push_back(std::move(value));
+                frame.keyNext = !frame.keyNext;
+                break;
+        }
+    }
+    void Open(const char* name, Json empty, Shape shape) {
+        bool keep = Keeps(name);
+        m_Frames.push_back({std::move(empty), shape, name, !keep});
+    }
+    void Close() {
+        Frame done = std::move(m_Frames.back());
+        m_Frames.pop_back();
+        if (!done.skipped) Add(m_Frames.back(), done.name, std::move(done.json));
+    }
+    void Unsupported(const char* name) {
+        if (Keeps(name) && m_Error.empty())
+            m_Error = std::string("field \"") + (name ? name : "") + "\" is of a type records do not keep";
+    }
+
+    RecordFormat m_Format;
+    std::vector<Frame> m_Frames;
+    SaveMark m_Mark;
+    std::string m_Error;
+};
+
+// ---- reading ----
+
+// Reads a parsed document into the record's fields. Text records are lenient (a member that is
+// absent or null keeps its value, unknown members are ignored); binary ones and headerless text
+// ones must hold every field of their version; binary ones nothing else either.
+class RecordReader final : public FieldVisitor {
+public:
+    RecordReader(const Json& doc, RecordFormat format, int version, bool everyField, std::string& error)
+        : m_Format(format), m_Version(version), m_EveryField(everyField), m_Error(error) {
+        m_Frames.push_back({&doc, Shape::Record, "", false});
+    }
+
+    // The members of the document besides the header must be exactly the fields read.
+    bool Finish(size_t headerMembers) {
+        if (Failed()) return false;
+        Frame& top = m_Frames.front();
+        return m_Format != RecordFormat::Binary || CountIs(top, top.expected + headerMembers);
+    }
+
+    void Value(const char* name, bool& v) override { Read(name, v); }
+    void Value(const char* name, int& v) override { Read(name, v); }
+    void Value(const char* name, int64_t& v) override { Read(name, v); }
+    void Value(const char* name, float& v) override { Read(name, v); }
+    void Value(const char* name, double& v) override { Read(name, v); }
+    void Value(const char* name, std::string& v) override { Read(name, v); }
+    void Value(const char* name, Vec2&) override { Unsupported(name); }
+    void Value(const char* name, Vec3&) override { Unsupported(name); }
+    void Value(const char* name, Color&) override { Unsupported(name); }
+    void Enum(const char* name, int&, const EnumNames&) override { Unsupported(name); }
+    void ObjectRef(const char* name, RefBase&) override { Unsupported(name); }
+    void ComponentRef(const char* name, RefBase&, ComponentTypeCheck, const char*) override {
+        Unsupported(name);
+    }
+    void Asset(const char* name, AssetRefBase&) override { Unsupported(name); }
+
+    void BeginRecord(const char* name) override {
+        const Json* j = Member(name);
+        if (j && !j->is_object()) {
+            Fail(name, "a record");
+            j = nullptr;
+        }
+        Push(j, Shape::Record, name);
+    }
+    void EndRecord() override {
+        Frame& frame = m_Frames.back();
+        if (frame.node && m_Format == RecordFormat::Binary && !Failed()) CountIs(frame, frame.expected);
+        m_Frames.pop_back();
+    }
+    size_t BeginArray(const char* name, size_t currentSize) override {
+        const Json* j = Member(name);
+        if (j && !j->is_array()) {
+            Fail(name, "an array");
+            j = nullptr;
+        }
+        Push(j, Shape::Array, name);
+        return j ? j->size() : currentSize;
+    }
+    void EndArray() override { m_Frames.pop_back(); }
+    size_t BeginMap(const char* name, size_t currentSize) override {
+        const Json* j = Member(name);
+        size_t count = 0;
+        if (j && !(m_Format == RecordFormat::Json ? TextMap(name, *j, count) : BinaryMap(name, *j, count)))
+            j = nullptr;
+        Push(j, Shape::Map, name);
+        if (j) {
+            m_Frames.back().keys = m_MapKeys;
+            m_Frames.back().values = m_MapValues;
+        }
+        return j ? count : currentSize;
+    }
+    void EndMap() override { m_Frames.pop_back(); }
+    void Mark(const SaveMark& mark) override { m_Mark = mark; }
+
+private:
+    struct Frame {
+        const Json* node;  // null: the field is absent or skipped and keeps its value
+        Shape shape;
+        std::string path;
+        bool nonNegative;
+        size_t expected = 0;         // members read from a record
+        size_t next = 0;             // elements read from an array or map
+        const Json* keys = nullptr;  // of a text dictionary
+        const Json* values = nullptr;
+    };
+
+    bool Failed() const { return !m_Error.empty(); }
+    std::string Child(const char* name) const {
+        const std::string& path = m_Frames.back().path;
+        return path.empty() ? name : path + "." + name;
+    }
+    bool Fail(const char* name, const char* expected) {
+        if (!Failed()) m_Error = "member \"" + Child(name ? name : "") + "\" should be " + expected;
+        return false;
+    }
+    bool CountIs(const Frame& frame, size_t count) {
+        if (frame.node->size() == count) return true;
+        m_Error = (frame.path.empty() ? std::string("the record") : "member \"" + frame.path + "\"") +
+                  " holds " + std::to_string(frame.node->size()) + " members where " + std::to_string(count) +
                   " were expected";
         return false;
     }
-    bool Fail(const std::string& name, const char* expected) const {
-        m_Error = "member \"" + Child(name.c_str()) + "\" should be " + expected;
-        return false;
+    void Push(const Json* node, Shape shape, const char* name) {
+        bool nonNegative = m_Frames.back().nonNegative || m_PendingNonNegative;
+        m_PendingNonNegative = false;
+        std::string path = name ? Child(name) : m_Frames.back().path;
+        m_Frames.push_back({Failed() ? nullptr : node, shape, std::move(path), nonNegative});
     }
-    std::string Child(const char* name) const { return m_Path.empty() ? name : m_Path + "." + name; }
-    std::string& Error() const { return m_Error; }
 
-private:
-    const Json& m_Object;
-    std::string m_Path;
-    std::string& m_Error;
-};
-
-// ---- dictionaries ----
-
-template <class K, class V>
-Json DictionaryValue(RecordFormat format, const SerializableDictionary<K, V>& d) {
-    if (format == RecordFormat::Json) {
-        Json keys = Json::array(), values = Json::array();
-        for (auto& [k, v] : d) {
-            keys.push_back(Value(format, k));
-            values.push_back(Value(format, v));
+    // The JSON value of the field now being visited, or null when it keeps its value.
+    const Json* Member(const char* name) {
+        SaveMark mark = m_Mark;
+        m_Mark = {};
+        m_PendingNonNegative = mark.nonNegative;
+        Frame& frame = m_Frames.back();
+        if (Failed() || !frame.node) return nullptr;
+        if (!name) return Element(frame);
+        if (mark.sinceVersion > m_Version) return nullptr;  // the file's format had no such field
+        if (m_Format == RecordFormat::Json && mark.textOmits) return nullptr;
+        auto it = frame.node->find(name);
+        bool present =
+            it != frame.node->end() && !(m_Format == RecordFormat::Json && !m_EveryField && it->is_null());
+        if (m_Format == RecordFormat::Binary) ++frame.expected;
+        if (present) return &*it;
+        if (m_EveryField) Fail(name, "present");
+        return nullptr;
+    }
+    const Json* Element(Frame& frame) {
+        size_t i = frame.next++;
+        switch (frame.shape) {
+            case Shape::Array:
+                return i < frame.node->size() ? &(*frame.node)[i] : nullptr;
+            case Shape::Map:
+                if (m_Format == RecordFormat::Binary) return &(*frame.node)[i / 2][i % 2];
+                return i % 2 == 0 ? &(*frame.keys)[i / 2] : &(*frame.values)[i / 2];
+            case Shape::Record:
+                break;
         }
-        return Json{{"keys", std::move(keys)}, {"values", std::move(values)}};
+        return nullptr;
     }
-    Json entries = Json::array();
-    for (auto& [k, v] : d) entries.push_back(Json::array({Value(format, k), Value(format, v)}));
-    return entries;
-}
 
-template <class T>
-bool ReadArray(const Json* j, std::vector<T>& out) {
-    if (!j || j->is_null()) return true;
-    if (!j->is_array()) return false;
-    out.resize(j->size());
-    for (size_t i = 0; i < out.size(); ++i) {
-        T value{};
-        if (!ReadValue((*j)[i], value)) return false;
-        out[i] = value;
+    bool TextMap(const char* name, const Json& j, size_t& count) {
+        if (!j.is_object()) return Fail(name, "an object with \"keys\" and \"values\"");
+        const Json* arrays[2] = {nullptr, nullptr};
+        const char* members[2] = {"keys", "values"};
+        for (int i = 0; i < 2; ++i) {
+            auto it = j.find(members[i]);
+            if (it == j.end() || it->is_null()) continue;
+            if (!it->is_array()) return Fail((std::string(name) + "." + members[i]).c_str(), "an array");
+            arrays[i] = &*it;
+        }
+        size_t keys = arrays[0] ? arrays[0]->size() : 0, values = arrays[1] ? arrays[1]->size() : 0;
+        if (keys != values) return Fail(name, "two arrays of the same length");
+        count = keys;
+        m_MapKeys = arrays[0];
+        m_MapValues = arrays[1];
+        return true;
     }
-    return true;
-}
-
-template <class K, class V>
-bool ReadTextDictionary(const Members& parent, const char* name, SerializableDictionary<K, V>& d) {
-    const Json* j = parent.Find(name);
-    if (!j || j->is_null()) return true;
-    if (!j->is_object()) return parent.Fail(name, "an object with \"keys\" and \"values\"");
-    Members members(*j, parent.Child(name), parent.Error());
-    std::vector<K> keys;
-    std::vector<V> values;
-    if (!ReadArray(members.Find("keys"), keys)) return members.Fail("keys", "an array");
-    if (!ReadArray(members.Find("values"), values)) return members.Fail("values", "an array");
-    if (!d.AddFromArrays(keys, values)) return parent.Fail(name, "two arrays of the same length");
-    return true;
-}
-
-template <class K, class V>
-bool ReadBinaryDictionary(const Members& parent, const char* name, SerializableDictionary<K, V>& d) {
-    const Json* j = parent.Find(name);
-    if (!j || !j->is_array()) return parent.Fail(name, "a list of entries");
-    for (const Json& entry : *j) {
-        K key{};
-        V value{};
-        if (!entry.is_array() || entry.size() != 2 || !ReadValue(entry[0], key) ||
-            !ReadValue(entry[1], value))
-            return parent.Fail(name, "a list of key and value pairs");
-        d[key] = value;
+    bool BinaryMap(const char* name, const Json& j, size_t& count) {
+        if (!j.is_array()) return Fail(name, "a list of entries");
+        for (const Json& entry : j)
+            if (!entry.is_array() || entry.size() != 2) return Fail(name, "a list of key and value pairs");
+        count = j.size();
+        return true;
     }
-    return true;
-}
 
-// ---- damage records (binary only: the text tree holds its nodes alone) ----
-
-Json DamageValue(const Damage& d) {
-    Json j = Json::object();
-    for (auto& [name, member] : Damage::kNumbers) j[name] = static_cast<double>(d.*member);
-    j["isContinous"] = d.isContinous;
-    return j;
-}
-Json MultipleValue(const DamageMultiple& m) {
-    Json j = Json::object();
-    for (auto& [name, member] : DamageMultiple::kElements) j[name] = static_cast<double>(m.*member);
-    return j;
-}
-
-// No talent step makes a bonus negative or endless, so such a value means the file is damaged.
-bool Plausible(float v) {
-    return std::isfinite(v) && v >= 0;
-}
-bool Plausible(int v) {
-    return v >= 0;
-}
-constexpr const char* kPlausible = "a bonus that talents can give (finite, not negative)";
-
-template <class T>
-bool ReadBonus(const Members& m, const char* name, T& out) {
-    return m.Required(name, out) && (Plausible(out) || m.Fail(name, kPlausible));
-}
-
-bool ReadBonus(const Members& parent, const char* name, Damage& d) {
-    const Json* j = parent.Find(name);
-    if (!j || !j->is_object()) return parent.Fail(name, "a damage record");
-    Members m(*j, parent.Child(name), parent.Error());
-    for (auto& [field, member] : Damage::kNumbers)
-        if (!ReadBonus(m, field, d.*member)) return false;
-    return m.Required("isContinous", d.isContinous) && m.ExactCount(Damage::kNumbers.size() + 1);
-}
-
-bool ReadBonus(const Members& parent, const char* name, DamageMultiple& d) {
-    const Json* j = parent.Find(name);
-    if (!j || !j->is_object()) return parent.Fail(name, "a record of six elements");
-    Members m(*j, parent.Child(name), parent.Error());
-    for (auto& [field, member] : DamageMultiple::kElements)
-        if (!ReadBonus(m, field, d.*member)) return false;
-    return m.ExactCount(DamageMultiple::kElements.size());
-}
-
-size_t BonusCount() {
-    static const size_t count = [] {
-        size_t n = 0;
-        TalentTree t;
-        TalentTree::VisitBonuses(t, [&](const char*, auto&) { ++n; });
-        return n;
-    }();
-    return count;
-}
-
-}  // namespace
-
-// ---- the records ----
-
-class RecordEncodingDetail {
-public:
-    static Json TreeBody(RecordFormat format, const TalentTree& t) {
-        Json j = Json::object();
-        j["version"] = t.version;
-        j["m_PointedNodeDictionary"] = DictionaryValue(format, t.PointedNodes());
-        if (format == RecordFormat::Json) return j;
-        TalentTree::VisitBonuses(t, [&](const char* name, const auto& value) {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, Damage>)
-                j[name] = DamageValue(value);
-            else if constexpr (std::is_same_v<V, DamageMultiple>)
-                j[name] = MultipleValue(value);
+    template <class T>
+    void Read(const char* name, T& out) {
+        bool inMap = !name && m_Frames.back().shape == Shape::Map;
+        const Json* j = Member(name);
+        bool nonNegative = m_Frames.back().nonNegative || m_PendingNonNegative;
+        m_PendingNonNegative = false;
+        if (!j) return;
+        const char* where = name ? name : nullptr;
+        std::string elementOf = m_Frames.back().path;
+        if (!ReadValue(*j, out)) {
+            if (where)
+                Fail(where, TypeName<T>());
             else
-                j[name] = Value(format, value);
-        });
-        return j;
-    }
-
-    static Json PlayerBody(RecordFormat format, const Player& p) {
-        Json j = Json::object();
-        j["name"] = p.name;
-        j["coinCount"] = p.coinCount;
-        j["diamondCount"] = p.diamondCount;
-        j["adventureLevel"] = p.adventureLevel;
-        j["exp"] = FloatValue(format, p.exp);
-        j["purchasedItemDict"] = DictionaryValue(format, p.purchasedItemDict);
-        j["completedMinigameDict"] = DictionaryValue(format, p.completedMinigameDict);
-        j["challengeLevelDict"] = DictionaryValue(format, p.challengeLevelDict);
-        j["survivalLevelDict"] = DictionaryValue(format, p.survivalLevelDict);
-        // The text record leaves the tree to its own file.
-        if (format == RecordFormat::Binary) j["talantTree"] = TreeBody(format, p.talantTree);
-        return j;
-    }
-
-    static bool TextTree(const Members& m, TalentTree& t) {
-        if (!m.Optional("version", t.version)) return false;
-        if (!ReadTextDictionary(m, "m_PointedNodeDictionary", t.m_PointedNodeDictionary)) return false;
-        t.AfterTextLoad();
-        return true;
-    }
-
-    static bool BinaryTree(const Members& m, TalentTree& t, size_t headerMembers) {
-        if (!m.Required("version", t.version)) return false;
-        if (!ReadBinaryDictionary(m, "m_PointedNodeDictionary", t.m_PointedNodeDictionary)) return false;
-        bool ok = true;
-        TalentTree::VisitBonuses(
-            t, [&](const char* name, auto& value) { ok = ok && ReadBonus(m, name, value); });
-        return ok && m.ExactCount(headerMembers + 2 + BonusCount());
-    }
-
-    static bool TextPlayer(const Members& m, Player& p) {
-        return m.Optional("name", p.name) && m.Optional("coinCount", p.coinCount) &&
-               m.Optional("diamondCount", p.diamondCount) && m.Optional("adventureLevel", p.adventureLevel) &&
-               m.Optional("exp", p.exp) && ReadTextDictionary(m, "purchasedItemDict", p.purchasedItemDict) &&
-               ReadTextDictionary(m, "completedMinigameDict", p.completedMinigameDict) &&
-               ReadTextDictionary(m, "challengeLevelDict", p.challengeLevelDict) &&
-               ReadTextDictionary(m, "survivalLevelDict", p.survivalLevelDict);
-    }
-
-    static bool BinaryPlayer(const Members& m, Player& p) {
-        if (!(m.Required("name", p.name) && m.Required("coinCount", p.coinCount) &&
-              m.Required("diamondCount", p.diamondCount) && m.Required("adventureLevel", p.adventureLevel) &&
-              m.Required("exp", p.exp) && ReadBinaryDictionary(m, "purchasedItemDict", p.purchasedItemDict) &&
-              ReadBinaryDictionary(m, "completedMinigameDict", p.completedMinigameDict) &&
-              ReadBinaryDictionary(m, "challengeLevelDict", p.challengeLevelDict) &&
-              ReadBinaryDictionary(m, "survivalLevelDict", p.survivalLevelDict)))
-            return false;
-        const Json* tree = m.Find("talantTree");
-        if (!tree || !tree->is_object()) return m.Fail("talantTree", "a talent tree");
-        if (!BinaryTree(Members(*tree, m.Child("talantTree"), m.Error()), p.talantTree, 0)) return false;
-        return m.ExactCount(2 + 10);
-    }
-};
-
-namespace {
-using Detail = RecordEncodingDetail;
-
-bool Write(RecordFormat format, Json body, const char* kind, std::string& out, std::string& error) {
-    try {
-        if (format == RecordFormat::Json) {
-            out = body.dump(4) + "\n";
-        } else {
-            Json doc = Json::object();
-            doc["record"] = kind;
-            doc["formatVersion"] = RecordEncoding::kBinaryFormatVersion;
-            for (auto& [key, value] : body.items()) doc[key] = value;
-            std::vector<uint8_t> bytes = Json::to_cbor(doc);
-            out.assign(bytes.begin(), bytes.end());
+                FailElement(elementOf, !inMap ? TypeName<T>()
+                                       : m_Format == RecordFormat::Binary
+                                           ? "a list of key and value pairs"
+                                           : "keys and values of the record's types");
+            return;
         }
-        return true;
-    } catch (const std::exception& e) {
-        error = std::string("cannot encode: ") + e.what();
-        return false;
+        if (nonNegative && !Plausible(out)) {
+            if (where)
+                Fail(where, kPlausible);
+            else
+                FailElement(elementOf, kPlausible);
+        }
     }
-}
+    void FailElement(const std::string& path, const char* expected) {
+        if (!Failed()) m_Error = "member \"" + path + "\" should be " + expected;
+    }
+    void Unsupported(const char* name) {
+        Member(name);
+        if (!Failed())
+            m_Error = std::string("field \"") + (name ? name : "") + "\" is of a type records do not keep";
+    }
+
+    RecordFormat m_Format;
+    int m_Version;
+    bool m_EveryField;
+    std::string& m_Error;
+    std::vector<Frame> m_Frames;
+    SaveMark m_Mark;
+    bool m_PendingNonNegative = false;
+    const Json* m_MapKeys = nullptr;
+    const Json* m_MapValues = nullptr;
+};
 
 // Builds the document through a depth limit: the CBOR reader recurses per nesting level, so a
 // file of nested arrays would otherwise overflow the stack. Records nest four levels at most.
@@ -369,10 +442,33 @@ bool ParseDocument(RecordFormat format, std::string_view bytes, Json& doc) {
                                               : nlohmann::detail::input_format_t::cbor;
     return Json::sax_parse(bytes.begin(), bytes.end(), &builder, input, true);
 }
+}  // namespace
 
-// Parses the document and checks the header of a binary one; the body reader does the rest.
-template <class Body>
-bool Read(RecordFormat format, std::string_view bytes, const char* kind, std::string& error, Body&& body) {
+bool RecordEncoding::EncodeFields(RecordFormat format, Kind kind, const Visit& visit, std::string& out,
+                                  std::string& error) {
+    try {
+        RecordWriter writer(format, Json{{kKindMember, kind.name}, {kVersionMember, kind.formatVersion}});
+        visit(writer);
+        if (!writer.Error().empty()) {
+            error = "cannot encode: " + writer.Error();
+            return false;
+        }
+        Json doc = writer.Take();
+        if (format == RecordFormat::Json) {
+            out = doc.dump(4) + "\n";
+        } else {
+            std::vector<uint8_t> bytes = Json::to_cbor(doc);
+            out.assign(bytes.begin(), bytes.end());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = std::string("cannot encode: ") + e.what();
+        return false;
+    }
+}
+
+bool RecordEncoding::DecodeFields(RecordFormat format, std::string_view bytes, Kind kind, const Visit& visit,
+                                  std::string& error) {
     try {
         Json doc;
         if (!ParseDocument(format, bytes, doc)) {
@@ -384,56 +480,42 @@ bool Read(RecordFormat format, std::string_view bytes, const char* kind, std::st
             error = "not a record";
             return false;
         }
-        Members members(doc, "", error);
-        if (format == RecordFormat::Binary) {
+        auto kindMember = doc.find(kKindMember);
+        auto versionMember = doc.find(kVersionMember);
+        bool headerless = kindMember == doc.end() && versionMember == doc.end();
+        int version = kHeaderlessTextVersion;
+        size_t headerMembers = 0;
+        if (headerless && format == RecordFormat::Json) {
+            // Such a file was written whole by the game; a partial one is not a record.
+        } else {
             std::string recordKind;
-            int formatVersion = 0;
-            if (!members.Required("record", recordKind) || !members.Required("formatVersion", formatVersion))
-                return false;
-            if (recordKind != kind) {
-                error = "holds a " + recordKind + " record, not a " + kind;
+            if (kindMember == doc.end() || !ReadValue(*kindMember, recordKind)) {
+                error = std::string("member \"") + kKindMember + "\" should be present and a text";
                 return false;
             }
-            if (formatVersion != RecordEncoding::kBinaryFormatVersion) {
-                error = "written in format " + std::to_string(formatVersion) + ", this game reads format " +
-                        std::to_string(RecordEncoding::kBinaryFormatVersion);
+            if (versionMember == doc.end() || !ReadValue(*versionMember, version)) {
+                error = std::string("member \"") + kVersionMember + "\" should be present and an integer";
                 return false;
             }
+            if (recordKind != kind.name) {
+                error = "holds a " + recordKind + " record, not a " + kind.name;
+                return false;
+            }
+            if (version < 1 || version > kind.formatVersion) {
+                error = "written in format " + std::to_string(version) + ", this game reads format" +
+                        (kind.formatVersion > 1 ? "s 1 to " : " ") + std::to_string(kind.formatVersion);
+                return false;
+            }
+            headerMembers = 2;
         }
-        return body(members);
+        bool everyField = format == RecordFormat::Binary || headerless;
+        RecordReader reader(doc, format, version, everyField, error);
+        visit(reader);
+        return reader.Finish(headerMembers);
     } catch (const std::exception& e) {
         error = std::string("damaged: ") + e.what();
         return false;
     }
-}
-}  // namespace
-
-bool RecordEncoding::Encode(RecordFormat format, const Player& record, std::string& out, std::string& error) {
-    return Write(format, Detail::PlayerBody(format, record), kPlayerKind, out, error);
-}
-
-bool RecordEncoding::Encode(RecordFormat format, const TalentTree& record, std::string& out,
-                            std::string& error) {
-    return Write(format, Detail::TreeBody(format, record), kTalentTreeKind, out, error);
-}
-
-bool RecordEncoding::Decode(RecordFormat format, std::string_view bytes, Player& out, std::string& error) {
-    Player p;
-    bool ok = Read(format, bytes, kPlayerKind, error, [&](const Members& m) {
-        return format == RecordFormat::Json ? Detail::TextPlayer(m, p) : Detail::BinaryPlayer(m, p);
-    });
-    if (ok) out = std::move(p);
-    return ok;
-}
-
-bool RecordEncoding::Decode(RecordFormat format, std::string_view bytes, TalentTree& out,
-                            std::string& error) {
-    TalentTree t;
-    bool ok = Read(format, bytes, kTalentTreeKind, error, [&](const Members& m) {
-        return format == RecordFormat::Json ? Detail::TextTree(m, t) : Detail::BinaryTree(m, t, 2);
-    });
-    if (ok) out = std::move(t);
-    return ok;
 }
 
 }  // namespace vorn::game

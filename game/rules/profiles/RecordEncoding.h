@@ -1,11 +1,15 @@
 #pragma once
-// The two encodings of profile records. A development run writes pretty JSON with the members
-// in a fixed order; the shipped game writes a CBOR document of a fixed schema that starts with
-// the record kind and a format version. Both decoders treat their input as untrusted: anything
-// that is not a well-formed record of the asked kind is an error, never a crash or an exception.
+// The two encodings of profile records, both driven by the record's field declarations
+// (VisitFields). A development run writes pretty JSON with the members in declaration order; the
+// shipped game writes a CBOR document of a fixed schema. Both start with the record kind and its
+// format version. The decoders treat their input as untrusted: anything that is not a
+// well-formed record of the asked kind is an error, never a crash or an exception.
+#include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Fields.h"
 #include "game/rules/profiles/Player.h"
 #include "game/rules/profiles/TalentTree.h"
 
@@ -13,20 +17,51 @@ namespace vorn::game {
 
 enum class RecordFormat { Json, Binary };
 
+// A record that can be saved: its fields, the kind it names in its files and its format version.
+template <class T>
+concept SavedRecord = FieldRecord<T> && std::copy_constructible<T> && requires {
+    { T::kRecordKind } -> std::convertible_to<const char*>;
+    { T::kFormatVersion } -> std::convertible_to<int>;
+};
+
 class RecordEncoding {
 public:
-    static constexpr int kBinaryFormatVersion = 1;
-
     // Fails only on text that is not UTF-8, which the JSON writer refuses.
-    static bool Encode(RecordFormat format, const Player& record, std::string& out, std::string& error);
-    static bool Encode(RecordFormat format, const TalentTree& record, std::string& out, std::string& error);
+    template <SavedRecord T>
+    static bool Encode(RecordFormat format, const T& record, std::string& out, std::string& error) {
+        T copy = record;  // visiting may rebuild a dictionary in place
+        return EncodeFields(
+            format, {T::kRecordKind, T::kFormatVersion}, [&](FieldVisitor& v) { copy.VisitFields(v); }, out,
+            error);
+    }
 
-    // A JSON record keeps the constructed value of every member it lacks, and a talent tree read
-    // from JSON rebuilds its bonuses from its nodes (or drops them when its version differs). A
-    // binary record must hold every field; a binary talent tree keeps its stored bonuses, which
-    // must be finite and not negative.
-    static bool Decode(RecordFormat format, std::string_view bytes, Player& out, std::string& error);
-    static bool Decode(RecordFormat format, std::string_view bytes, TalentTree& out, std::string& error);
+    // A JSON record keeps the constructed value of every member it lacks, and then runs the
+    // record's AfterTextLoad (a talent tree rebuilds its bonuses). A binary record must hold
+    // every field of its format version and nothing else; a field newer than the file's version
+    // keeps its constructed value. On failure `out` is left as it was.
+    template <SavedRecord T>
+    static bool Decode(RecordFormat format, std::string_view bytes, T& out, std::string& error) {
+        T record;
+        if (!DecodeFields(
+                format, bytes, {T::kRecordKind, T::kFormatVersion},
+                [&](FieldVisitor& v) { record.VisitFields(v); }, error))
+            return false;
+        if constexpr (requires { record.AfterTextLoad(); })
+            if (format == RecordFormat::Json) record.AfterTextLoad();
+        out = std::move(record);
+        return true;
+    }
+
+private:
+    struct Kind {
+        const char* name;
+        int formatVersion;
+    };
+    using Visit = std::function<void(FieldVisitor&)>;
+    static bool EncodeFields(RecordFormat format, Kind kind, const Visit& visit, std::string& out,
+                             std::string& error);
+    static bool DecodeFields(RecordFormat format, std::string_view bytes, Kind kind, const Visit& visit,
+                             std::string& error);
 };
 
 }  // namespace vorn::game

@@ -26,6 +26,10 @@ void TalentTree::ApplyStepOf(const std::string& nodeKey) {
     it->second.ApplyTo(*this);
 }
 
+bool TalentTree::HaveKey(std::string_view talentKey) {
+    return TalantMap().count(talentKey) > 0;
+}
+
 void TalentTree::PointNode(const std::string& key) {
     m_PointedNodeDictionary[key] = kEnabled;
     if (!IsSpecialNode(key)) ApplyStepOf(key);
@@ -45,6 +49,14 @@ void TalentTree::SetNodeEnabled(const std::string& key, bool enabled) {
 void TalentTree::AttributeAllPointedNode() {
     for (auto& [key, value] : m_PointedNodeDictionary)
         if (value == kEnabled && !IsSpecialNode(key)) ApplyStepOf(key);
+}
+
+void TalentTree::VisitFields(FieldVisitor& v) {
+    v.Field("version", version);
+    v.Field("m_PointedNodeDictionary", m_PointedNodeDictionary);
+    VisitBonuses(*this, [&](const char* name, auto& value) {
+        v.Field(name, value, {.textOmits = true, .nonNegative = true});
+    });
 }
 
 void TalentTree::AfterTextLoad() {

@@ -7,31 +7,23 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "game/rules/damage/Damage.h"
 #include "game/rules/damage/DamageMultiple.h"
 #include "game/rules/profiles/SerializableDictionary.h"
+#include "game/rules/profiles/TalentTables.h"
 
 namespace vorn::game {
-
-class TalentTree;
-
-// What one pointed level node adds: one or two bonuses, each by a fixed amount.
-struct TalentStep {
-    using Apply = void (*)(TalentTree& tree, float amount);
-    Apply apply = nullptr;
-    float amount = 0;
-    Apply secondApply = nullptr;
-    float secondAmount = 0;
-
-    void ApplyTo(TalentTree& tree) const;
-};
 
 class TalentTree {
 public:
     static constexpr int Version = 1;
+    // The saved record: its kind and the format of its files.
+    static constexpr const char* kRecordKind = "TalentTree";
+    static constexpr int kFormatVersion = 1;
     // Talent key -> step; the "_L" keys are separate entries.
-    static const std::map<std::string, TalentStep, std::less<>>& TalantMap();
+    static const std::map<std::string, TalentStep, std::less<>>& TalantMap() { return TalentKeySteps(); }
     static bool HaveKey(std::string_view talentKey);
 
     // The special talents, in the order the summary lists them.
@@ -81,10 +73,14 @@ public:
     float sunRecoveryRate = 0;
     float projectileSpeedBonus = 0;  // plant projectile speed factor - 1
 
-    // Every bonus by field name, in declaration order: f(name, DamageMultiple&), f(name,
+    // Every bonus by field name, in the bonus table's order: f(name, DamageMultiple&), f(name,
     // Damage&), f(name, float&) or f(name, int&).
     template <class Self, class F>
     static void VisitBonuses(Self& tree, F&& f);
+
+    // The text form keeps the version and the nodes and rebuilds the bonuses from them; the
+    // binary form keeps the bonuses too, as stored, and no talent step makes one negative.
+    void VisitFields(FieldVisitor& v);
 
     // Special and disabled nodes count: each cost a point.
     int pointedNodeCount() const { return static_cast<int>(m_PointedNodeDictionary.size()); }
@@ -109,7 +105,6 @@ public:
     bool operator==(const TalentTree&) const = default;
 
 private:
-    friend class RecordEncodingDetail;  // reads and writes the node dictionary
     static constexpr int kEnabled = 1;
     static constexpr int kDisabled = 2;
     void ApplyStepOf(const std::string& nodeKey);
@@ -118,41 +113,9 @@ private:
 };
 
 template <class Self, class F>
-void TalentTree::VisitBonuses(Self& t, F&& f) {
-    f("damageBonus", t.damageBonus);
-    f("damageAddition", t.damageAddition);
-    f("projectileDamageBonus", t.projectileDamageBonus);
-    f("projectileDamageAddition", t.projectileDamageAddition);
-    f("closeDamageBonus", t.closeDamageBonus);
-    f("closeDamageAddition", t.closeDamageAddition);
-    f("shooterDamageBonus", t.shooterDamageBonus);
-    f("pitcherDamageBonus", t.pitcherDamageBonus);
-    f("explodeDamageBonus", t.explodeDamageBonus);
-    f("peaDamageBonus", t.peaDamageBonus);
-    f("mushroomDamageBonus", t.mushroomDamageBonus);
-    f("lawnmowerDamageBonus", t.lawnmowerDamageBonus);
-    f("friendZombieDamageBonus", t.friendZombieDamageBonus);
-    f("friendZombieDamageAddition", t.friendZombieDamageAddition);
-    f("healthBonus", t.healthBonus);
-    f("healthAddition", t.healthAddition);
-    f("nutHealthBonus", t.nutHealthBonus);
-    f("nutHealthAddition", t.nutHealthAddition);
-    f("closeHealthBonus", t.closeHealthBonus);
-    f("closeHealthAddition", t.closeHealthAddition);
-    f("friendZombieHealthBonus", t.friendZombieHealthBonus);
-    f("friendZombieHealthAddition", t.friendZombieHealthAddition);
-    f("resistanceBonus", t.resistanceBonus);
-    f("healingSpeedAbsolute", t.healingSpeedAbsolute);
-    f("healingSpeedRelative", t.healingSpeedRelative);
-    f("sunProduceSpeedBonus", t.sunProduceSpeedBonus);
-    f("slowTimeBonus", t.slowTimeBonus);
-    f("poisoningTimeBonus", t.poisoningTimeBonus);
-    f("cooldownReduction", t.cooldownReduction);
-    f("initialCooldownReduction", t.initialCooldownReduction);
-    f("doubleAttackProbability", t.doubleAttackProbability);
-    f("extraSun", t.extraSun);
-    f("sunRecoveryRate", t.sunRecoveryRate);
-    f("projectileSpeedBonus", t.projectileSpeedBonus);
+void TalentTree::VisitBonuses(Self& tree, F&& f) {
+    for (const TalentBonus& bonus : TalentBonuses())
+        std::visit([&](auto member) { f(bonus.field, tree.*member); }, bonus.member);
 }
 
 }  // namespace vorn::game

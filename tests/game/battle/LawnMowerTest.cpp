@@ -14,6 +14,7 @@ namespace {
 
 using game::Camp;
 using game::Creature;
+using game::Element;
 using game::LawnMower;
 
 // A mower at the left end of row 2 of the test grid (x from −5), the spawn line at x = 9, and
@@ -30,7 +31,7 @@ protected:
         return Build<LawnMower>(
             "Mower", {-5.6f, TestGeometry().GetBaseY(row)},
             [&](LawnMower& m) {
-                m.damage = {.physical = physical};
+                m.damage = game::Damage::Of(Element::Physical, physical);
                 m.shadowSize = 0;
             },
             [](Object& o) {
@@ -132,11 +133,11 @@ TEST_F(LawnMowerTest, TheTalentBonusScalesTheElementsButNotTheStateTimes) {
     player->talantTree.lawnmowerDamageBonus = 0.5f;
     game::PlayerManager::SetCurrentPlayer(player);
     LawnMower* mower = Build<LawnMower>("Mower", {-5.6f, TestGeometry().GetBaseY(2)}, [](LawnMower& m) {
-        m.damage = {.physical = 1000, .freezeTime = 3};
+        m.damage = {.amounts = {1000}, .freezeTime = 3};
         m.shadowSize = 0;
     });
     runtime->StepFrames(1);
-    EXPECT_FLOAT_EQ(mower->damage.physical, 1500);
+    EXPECT_FLOAT_EQ(mower->damage[Element::Physical], 1500);
     EXPECT_FLOAT_EQ(mower->damage.freezeTime, 3);
 }
 

@@ -19,6 +19,7 @@ namespace {
 using game::Armor;
 using game::Creature;
 using game::Damage;
+using game::Element;
 
 struct Holder : game::IDamageHolder {
     Vec2 side{-1, 0};
@@ -98,22 +99,22 @@ protected:
 TEST_F(ArmorTest, AbsorbsWhatItCanAndLetsPoisonPass) {
     Armor* armor = Wear([](Armor& a) {
         a.maxDefense = 10;
-        a.resistance.fire = 0.5f;
+        a.resistance[Element::Fire] = 0.5f;
     });
     Frames(1);
     Damage hit;
-    hit.fire = 8;
-    hit.poison = 6;
+    hit[Element::Fire] = 8;
+    hit[Element::Poison] = 6;
     armor->DefenseDamage(hit, nullptr);
     EXPECT_FLOAT_EQ(armor->defense(), 6) << "the armour ignores half the fire and absorbs the rest";
-    EXPECT_FLOAT_EQ(hit.fire, 0) << "the ignored half is gone too";
-    EXPECT_FLOAT_EQ(hit.poison, 6);
+    EXPECT_FLOAT_EQ(hit[Element::Fire], 0) << "the ignored half is gone too";
+    EXPECT_FLOAT_EQ(hit[Element::Poison], 6);
     Damage big = Physical(9);
-    big.magic = 2;
+    big[Element::Magic] = 2;
     armor->DefenseDamage(big, nullptr);
     EXPECT_EQ(armor->defense(), 0);
-    EXPECT_FLOAT_EQ(big.physical, 3);
-    EXPECT_FLOAT_EQ(big.magic, 2) << "nothing left to absorb the magic";
+    EXPECT_FLOAT_EQ(big[Element::Physical], 3);
+    EXPECT_FLOAT_EQ(big[Element::Magic], 2) << "nothing left to absorb the magic";
 }
 
 TEST_F(ArmorTest, SpriteWearPicturesFollowTheDefence) {

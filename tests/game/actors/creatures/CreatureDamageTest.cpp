@@ -22,6 +22,7 @@ using game::BenchZombie;
 using game::Camp;
 using game::Creature;
 using game::Damage;
+using game::Element;
 using game::Fx;
 using game::IDamageHolder;
 using game::Plant;
@@ -96,10 +97,12 @@ TEST_F(CreatureDamageTest, AKillingBlowThatIsMostlyFireTurnsToAsh) {
         Damage hit;
         bool ashed;
     } cases[] = {
-        {"fire 30 on 20", Hit([](Damage& d) { d.fire = 30; }), true},
-        {"30 physical and 10 fire", Hit([](Damage& d) { d.physical = 30, d.fire = 10; }), false},
-        {"fire 10 on 20 is no killing blow", Hit([](Damage& d) { d.fire = 10; }), false},
-        {"half fire is enough", Hit([](Damage& d) { d.physical = 10, d.fire = 10; }), true},
+        {"fire 30 on 20", Hit([](Damage& d) { d[Element::Fire] = 30; }), true},
+        {"30 physical and 10 fire", Hit([](Damage& d) { d[Element::Physical] = 30, d[Element::Fire] = 10; }),
+         false},
+        {"fire 10 on 20 is no killing blow", Hit([](Damage& d) { d[Element::Fire] = 10; }), false},
+        {"half fire is enough", Hit([](Damage& d) { d[Element::Physical] = 10, d[Element::Fire] = 10; }),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +119,7 @@ TEST_F(CreatureDamageTest, AKillingBlowThatIsMostlyFireTurnsToAsh) {
 TEST_F(CreatureDamageTest, TheSparkOfAFireHitDrawsInTheCreaturesRow) {
     Creature* target = Make(100);
     Frames(1);
-    target->OnGetDamage(Hit([](Damage& d) { d.fire = 5; }), nullptr);
+    target->OnGetDamage(Hit([](Damage& d) { d[Element::Fire] = 5; }), nullptr);
     auto effects = runtime->FindObjectsOfType<Fx>();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->fixedRow, 2);
@@ -129,7 +132,10 @@ TEST_F(CreatureDamageTest, LockedHitPointsStillWearArmourAndFlash) {
     Creature* target = WithArmours({[](Armor& a) { a.maxDefense = 50; }});
     Frames(1);
     target->lockHp = true;
-    target->OnGetDamage(Hit([](Damage& d) { d.physical = 8, d.cold = 5, d.freezeTime = 3, d.lightning = 1; }),
+    target->OnGetDamage(Hit([](Damage& d) {
+                            d[Element::Physical] = 8, d[Element::Cold] = 5, d.freezeTime = 3,
+                            d[Element::Lightning] = 1;
+                        }),
                         nullptr);
     EXPECT_FLOAT_EQ(target->armors[0]->defense(), 50 - 14);
     EXPECT_FLOAT_EQ(target->shineTime, Creature::kShineTime);
@@ -142,7 +148,7 @@ TEST_F(CreatureDamageTest, LockedHitPointsStillWearArmourAndFlash) {
 
 TEST_F(CreatureDamageTest, ContinuousHitsSkipResistances) {
     Creature* target = Make(100, [](Creature& c) {
-        c.attribute.resistance.physical = 1;
+        c.attribute.resistance[Element::Physical] = 1;
         c.attribute.damageReduction = 0.5f;
     });
     target->OnGetDamage(Damage::ONE * 30, nullptr);
@@ -153,15 +159,15 @@ TEST_F(CreatureDamageTest, ContinuousHitsSkipResistances) {
 }
 
 TEST_F(CreatureDamageTest, ColdResistanceAndColdProofArmour) {
-    Damage cold = Hit([](Damage& d) { d.cold = 10; });
-    Creature* resistant = Make(100, [](Creature& c) { c.attribute.resistance.cold = 1; });
+    Damage cold = Hit([](Damage& d) { d[Element::Cold] = 10; });
+    Creature* resistant = Make(100, [](Creature& c) { c.attribute.resistance[Element::Cold] = 1; });
     resistant->OnGetDamage(cold, nullptr);
     EXPECT_FLOAT_EQ(resistant->hp(), 100);
     EXPECT_FLOAT_EQ(resistant->abnormalTimes.slow, 5) << "the raw cold still slows";
 
     Creature* behindArmour = WithArmours({[](Armor& a) {
                                              a.maxDefense = 100;
-                                             a.resistance.cold = 1;
+                                             a.resistance[Element::Cold] = 1;
                                          }},
                                          100);
     behindArmour->OnGetDamage(cold, nullptr);
@@ -170,7 +176,8 @@ TEST_F(CreatureDamageTest, ColdResistanceAndColdProofArmour) {
     EXPECT_EQ(behindArmour->abnormalTimes.slow, 0);
 
     Creature* frozen = Make(100);
-    frozen->OnGetDamage(Hit([](Damage& d) { d.cold = 1, d.freezeTime = 2, d.extraSlowTime = 1; }), nullptr);
+    frozen->OnGetDamage(Hit([](Damage& d) { d[Element::Cold] = 1, d.freezeTime = 2, d.extraSlowTime = 1; }),
+                        nullptr);
     EXPECT_FLOAT_EQ(frozen->abnormalTimes.slow, 11) << "a freezing hit slows for 10 s plus its extra time";
     EXPECT_FLOAT_EQ(frozen->abnormalTimes.freeze, 2);
 }
@@ -178,7 +185,8 @@ TEST_F(CreatureDamageTest, ColdResistanceAndColdProofArmour) {
 TEST_F(CreatureDamageTest, AKillingBlowBringsNoStates) {
     Creature* target = Make(10);
     target->OnGetDamage(Hit([](Damage& d) {
-                            d.cold = 6, d.lightning = 6, d.freezeTime = 4, d.superSlowTime = 3, d.poison = 10;
+                            d[Element::Cold] = 6, d[Element::Lightning] = 6, d.freezeTime = 4,
+                            d.superSlowTime = 3, d[Element::Poison] = 10;
                         }),
                         nullptr);
     EXPECT_FALSE(target->isAlive());
@@ -193,9 +201,11 @@ TEST_F(CreatureDamageTest, AKillingBlowBringsNoStates) {
 
 TEST_F(CreatureDamageTest, StatesOfASurvivingHit) {
     Creature* target = Make(100);
-    target->OnGetDamage(
-        Hit([](Damage& d) { d.physical = 1, d.freezeTime = 3, d.lightning = 2, d.superSlowTime = 4; }),
-        nullptr);
+    target->OnGetDamage(Hit([](Damage& d) {
+                            d[Element::Physical] = 1, d.freezeTime = 3, d[Element::Lightning] = 2,
+                            d.superSlowTime = 4;
+                        }),
+                        nullptr);
     EXPECT_FLOAT_EQ(target->abnormalTimes.freeze, 3);
     EXPECT_EQ(target->abnormalTimes.slow, 0) << "no cold, no slow";
     EXPECT_FLOAT_EQ(target->abnormalTimes.stun, 0.5f);
@@ -206,7 +216,7 @@ TEST_F(CreatureDamageTest, StatesOfASurvivingHit) {
     // A shorter freeze adds no trap; a longer one replaces the time and adds one. Lightning
     // sparks again even when the stun is already longer.
     target->abnormalTimes.stun = 2;
-    target->OnGetDamage(Hit([](Damage& d) { d.freezeTime = 1, d.lightning = 1; }), nullptr);
+    target->OnGetDamage(Hit([](Damage& d) { d.freezeTime = 1, d[Element::Lightning] = 1; }), nullptr);
     EXPECT_FLOAT_EQ(target->abnormalTimes.freeze, 3);
     EXPECT_FLOAT_EQ(target->abnormalTimes.stun, 2);
     EXPECT_EQ(IceTraps(*target), 1);
@@ -220,8 +230,11 @@ TEST_F(CreatureDamageTest, ImmunitiesKeepStatesAway) {
     Creature* target = Make(100, [](Creature& c) {
         c.abnormalStateAmmunity = {.slow = true, .superSlow = true, .stun = true, .freeze = true};
     });
-    target->OnGetDamage(
-        Hit([](Damage& d) { d.cold = 1, d.freezeTime = 3, d.lightning = 2, d.superSlowTime = 4; }), nullptr);
+    target->OnGetDamage(Hit([](Damage& d) {
+                            d[Element::Cold] = 1, d.freezeTime = 3, d[Element::Lightning] = 2,
+                            d.superSlowTime = 4;
+                        }),
+                        nullptr);
     EXPECT_EQ(target->abnormalTimes.slow + target->abnormalTimes.freeze + target->abnormalTimes.stun +
                   target->abnormalTimes.superSlow,
               0);
@@ -235,7 +248,8 @@ TEST_F(CreatureDamageTest, AnAirborneZombieIsSlowedAndStunnedButNotFrozen) {
     zombie->GetTransform().Translate({0, 0.6f, 0});
     Frames(1);
     ASSERT_GT(zombie->altitude(), 0);
-    zombie->OnGetDamage(Hit([](Damage& d) { d.cold = 1, d.freezeTime = 3, d.lightning = 1; }), nullptr);
+    zombie->OnGetDamage(
+        Hit([](Damage& d) { d[Element::Cold] = 1, d.freezeTime = 3, d[Element::Lightning] = 1; }), nullptr);
     EXPECT_EQ(zombie->abnormalTimes.freeze, 0);
     EXPECT_FLOAT_EQ(zombie->abnormalTimes.slow, 10);
     EXPECT_FLOAT_EQ(zombie->abnormalTimes.stun, 0.5f);
@@ -297,8 +311,9 @@ TEST_F(CreatureDamageTest, PoisonStartsFromTheRawAmount) {
     } cases[] = {{0, 2, 5}, {0.5f, 2, 5}, {1, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resistance);
-        Creature* target = Make(100, [&](Creature& t) { t.attribute.resistance.poison = c.resistance; });
-        target->OnGetDamage(Hit([](Damage& d) { d.poison = 10; }), nullptr);
+        Creature* target =
+            Make(100, [&](Creature& t) { t.attribute.resistance[Element::Poison] = c.resistance; });
+        target->OnGetDamage(Hit([](Damage& d) { d[Element::Poison] = 10; }), nullptr);
         EXPECT_FLOAT_EQ(target->poisonContinousDamage.rate(), c.rate);
         EXPECT_FLOAT_EQ(target->poisonContinousDamage.length(), c.length);
         EXPECT_FLOAT_EQ(target->hp(), 100) << "poison is not taken at once";
@@ -311,7 +326,7 @@ TEST_F(CreatureDamageTest, PoisonStartsFromTheRawAmount) {
 TEST_F(CreatureDamageTest, PoisonTicksHurtWithoutFlashing) {
     Creature* target = Make(100);
     Frames(1);
-    target->OnGetDamage(Hit([](Damage& d) { d.poison = 10, d.extraPoisoningTime = 1; }), nullptr);
+    target->OnGetDamage(Hit([](Damage& d) { d[Element::Poison] = 10, d.extraPoisoningTime = 1; }), nullptr);
     EXPECT_FLOAT_EQ(target->poisonContinousDamage.length(), 6);
     Frames(7);  // the flash of the hit is over
     EXPECT_EQ(target->shineTime, 0);
@@ -416,23 +431,24 @@ TEST_F(DoubleHitTest, OnlyPlantsDoubleTheirHits) {
     Plant* plant = Make<Plant>(100);
     BenchZombie* zombie = Make<BenchZombie>(100, [](BenchZombie& z) { z.camp = Camp::ZOMBIE; });
     SetChance(0);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE * 10).physical, 10);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE * 10)[Element::Physical], 10);
     SetChance(1);
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE * 10).physical, 20);
-        EXPECT_EQ(zombie->GetAttributedDamage(Damage::ONE * 10).physical, 10);
+        EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE * 10)[Element::Physical], 20);
+        EXPECT_EQ(zombie->GetAttributedDamage(Damage::ONE * 10)[Element::Physical], 10);
     }
     SetChance(0.5f);
     Random::Game().Script({0.49, 0.51});
-    EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE).physical, 2);
-    EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE).physical, 1);
+    EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE)[Element::Physical], 2);
+    EXPECT_EQ(plant->GetAttributedDamage(Damage::ONE)[Element::Physical], 1);
 }
 
 TEST_F(CreatureDamageTest, AttributedDamageAppliesTheAttribute) {
     Creature* zombie = Make(100, [](Creature& c) {
         c.camp = Camp::ZOMBIE;
-        c.attribute.damageMultiple.physical = 2;
-        c.attribute.damageAddition.physical = 3;
+        c.attribute.damageMultiple[Element::Physical] = 2;
+        c.attribute.damageAddition[Element::Physical] = 3;
         c.attribute.damageAddition.freezeTime = 1;
         c.attribute.damageAddition.extraSlowTime = 0.5f;
         c.attribute.damageScale = 1.5f;
@@ -442,7 +458,7 @@ TEST_F(CreatureDamageTest, AttributedDamageAppliesTheAttribute) {
     Damage base = Damage::ContinousOne * 10;
     base.freezeTime = 2;
     Damage out = zombie->GetAttributedDamage(base);
-    EXPECT_FLOAT_EQ(out.physical, (10 * 2 + 3) * 1.5f);
+    EXPECT_FLOAT_EQ(out[Element::Physical], (10 * 2 + 3) * 1.5f);
     EXPECT_FLOAT_EQ(out.freezeTime, 3) << "times are not scaled";
     EXPECT_FLOAT_EQ(out.extraSlowTime, 2.5f);
     EXPECT_FLOAT_EQ(out.extraPoisoningTime, 4);

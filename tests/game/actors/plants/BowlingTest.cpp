@@ -18,6 +18,7 @@ namespace {
 using game::BenchZombie;
 using game::Bowling;
 using game::Camp;
+using game::Element;
 using game::ExplosiveBowling;
 using game::GridSystem;
 using game::Plant;
@@ -67,7 +68,7 @@ protected:
         plant->edible = false;
         ball = o->AddComponent<T>();
         ball->moveReferenceObject = "Ground";
-        ball->damage.physical = damage;
+        ball->damage[Element::Physical] = damage;
         runtime->EndBuild();
         return ball;
     }

@@ -5,10 +5,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/actors/creatures/Armor.h"
 #include "game/actors/effects/DropController.h"
+#include "game/actors/zombies/ZombieFixture.h"
 #include "game/actors/zombies/ZombieLimb.h"
 #include "game/battle/GameController.h"
 #include "game/rules/profiles/PlayerManager.h"
-#include "game/actors/zombies/ZombieFixture.h"
 
 namespace vorn::test {
 namespace {
@@ -24,6 +24,7 @@ VORN_REGISTER_COMPONENT_PLAIN(EndlessBattle, "Test::EndlessBattle");
 
 using game::BasicZombie;
 using game::Damage;
+using game::Element;
 using game::Plant;
 
 class ZombieCombatTest : public ZombieTest {
@@ -46,7 +47,7 @@ protected:
     static Damage Physical(float amount) { return Damage::ONE * amount; }
     static Damage Fire(float amount) {
         Damage d;
-        d.fire = amount;
+        d[Element::Fire] = amount;
         return d;
     }
 };
@@ -147,7 +148,7 @@ TEST_F(ZombieCombatTest, LimbsFallAtHalfAndAtZeroAndAFireKillLeavesAshInstead) {
         {"half, then zero", {Physical(135), Physical(135)}, true, true, false},
         {"one blow from full to zero", {Physical(400)}, true, true, false},
         {"fire kill", {Fire(400)}, false, false, true},
-        {"fire below half of the kill", {Damage{.physical = 300, .fire = 100}}, true, true, false},
+        {"fire below half of the kill", {Damage{.amounts = {300, 100}}}, true, true, false},
     };
     MakeLawn();
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@ namespace {
 using game::BasicZombie;
 using game::Creature;
 using game::Damage;
+using game::Element;
 
 class ZombieMovementTest : public ZombieTest {
 protected:
@@ -90,7 +91,7 @@ TEST_F(ZombieMovementTest, ARowChangeIgnoresOtherRowsUntilItLandsOnTheNewRow) {
 
 TEST_F(ZombieMovementTest, AnAirborneZombieIsSlowedButNotFrozen) {
     Damage freezing;
-    freezing.cold = 1;
+    freezing[Element::Cold] = 1;
     freezing.freezeTime = 4;
     BasicZombie* grounded = Zombie(Base(6, 1));
     BasicZombie* airborne = Zombie(Base(6, 3) + Vec2{0, 1});

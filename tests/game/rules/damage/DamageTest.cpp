@@ -4,28 +4,40 @@
 namespace vorn::game {
 namespace {
 
+// The ten numbers of a hit, in declaration order.
+std::vector<float*> Numbers(Damage& d) {
+    std::vector<float*> out;
+    for (float& amount : d.amounts) out.push_back(&amount);
+    for (float* time : {&d.freezeTime, &d.superSlowTime, &d.extraSlowTime, &d.extraPoisoningTime})
+        out.push_back(time);
+    return out;
+}
+
 Damage Full(float base, bool continuous) {
     Damage d;
     float n = base;
-    for (auto& [name, member] : Damage::kNumbers) d.*member = n++;
+    for (float* number : Numbers(d)) *number = n++;
     d.isContinous = continuous;
     return d;
 }
 
 TEST(DamageTest, ConstantsScaleToPlainAndContinuousHits) {
     Damage hit = Damage::ONE * 20;
-    EXPECT_EQ(hit, (Damage{.physical = 20}));
+    EXPECT_EQ(hit, (Damage::Of(Element::Physical, 20)));
     Damage tick = Damage::ContinousOne * 0.5f;
-    EXPECT_EQ(tick, (Damage{.physical = 0.5f, .isContinous = true}));
+    EXPECT_EQ(tick, (Damage{.amounts = {0.5f}, .isContinous = true}));
 }
 
 TEST(DamageTest, SumAndDifferenceCoverAllTenNumbersAndAreNeverContinuous) {
     Damage a = Full(1, true), b = Full(10, true);
     Damage sum = a + b, difference = b - a;
-    for (auto& [name, member] : Damage::kNumbers) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(sum.*member, a.*member + b.*member);
-        EXPECT_EQ(difference.*member, 9);
+    std::vector<float*> as = Numbers(a), bs = Numbers(b), sums = Numbers(sum),
+                        differences = Numbers(difference);
+    ASSERT_EQ(as.size(), 10u);
+    for (size_t i = 0; i < as.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(*sums[i], *as[i] + *bs[i]);
+        EXPECT_EQ(*differences[i], 9);
     }
     EXPECT_FALSE(sum.isContinous);
     EXPECT_FALSE(difference.isContinous);
@@ -35,11 +47,10 @@ TEST(DamageTest, ScalingTouchesTheElementsOnlyAndKeepsContinuity) {
     Damage a = Full(1, true);
     DamageMultiple m{2, 3, 4, 5, 6, 7};
     Damage doubled = a * 2.0f, multiplied = a * m, halved = a / 2.0f;
-    for (size_t i = 0; i < 6; ++i) {
-        float Damage::*member = Damage::kElements[i].second;
-        EXPECT_EQ(doubled.*member, a.*member * 2);
-        EXPECT_EQ(multiplied.*member, a.*member * (i + 2));
-        EXPECT_EQ(halved.*member, a.*member / 2);
+    for (Element e : kElements) {
+        EXPECT_EQ(doubled[e], a[e] * 2);
+        EXPECT_EQ(multiplied[e], a[e] * static_cast<float>(Index(e) + 2));
+        EXPECT_EQ(halved[e], a[e] / 2);
     }
     for (const Damage& scaled : {doubled, multiplied, halved}) {
         EXPECT_EQ(scaled.freezeTime, a.freezeTime) << "doubling a freezing hit freezes as long";
@@ -56,11 +67,11 @@ TEST(DamageTest, DerivedTimesAndAmounts) {
         Damage hit;
         float slowTime, poisoningTime, immediately;
     } cases[] = {
-        {{.cold = 0, .extraSlowTime = 3}, 0, 0, 0},
-        {{.cold = 1, .freezeTime = 2}, 10, 0, 1},
-        {{.cold = 1, .extraSlowTime = 2}, 7, 0, 1},
-        {{.poison = 4, .extraPoisoningTime = 1}, 0, 6, 0},
-        {{.physical = 1, .fire = 2, .cold = 3, .lightning = 4, .poison = 100, .magic = 5}, 5, 5, 15},
+        {{.extraSlowTime = 3}, 0, 0, 0},
+        {{.amounts = {0, 0, 1}, .freezeTime = 2}, 10, 0, 1},
+        {{.amounts = {0, 0, 1}, .extraSlowTime = 2}, 7, 0, 1},
+        {{.amounts = {0, 0, 0, 0, 4}, .extraPoisoningTime = 1}, 0, 6, 0},
+        {{.amounts = {1, 2, 3, 4, 100, 5}}, 5, 5, 15},
     };
     for (auto& c : cases) {
         EXPECT_EQ(c.hit.slowTime(), c.slowTime);

@@ -50,11 +50,11 @@ TEST(PoisonContinousDamageTest, TicksAreContinuousPhysicalAndNeverFlash) {
     p.Effect(0.25f, shine, intake);
     EXPECT_EQ(shine, 0.2f);
     ASSERT_EQ(ticks.size(), 1u);
-    EXPECT_EQ(ticks[0], (Damage{.physical = 1, .isContinous = true}));
+    EXPECT_EQ(ticks[0], (Damage::ContinousOne));
     EXPECT_EQ(p.length(), 0.25f);
 
     p.Effect(0, shine, intake);
-    EXPECT_EQ(ticks.back().physical, 0) << "a frame of length 0 deals nothing";
+    EXPECT_EQ(ticks.back()[Element::Physical], 0) << "a frame of length 0 deals nothing";
     EXPECT_EQ(p.length(), 0.25f) << "and shortens nothing";
 
     p.Effect(1, shine, intake);

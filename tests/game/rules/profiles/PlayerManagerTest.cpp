@@ -384,7 +384,10 @@ TEST_F(PlayerManagerTest, EditorAndShippedProfilesNeverSeeEachOther) {
     Restart(true);
     Create({"dev"});
     std::string devFile = Bytes(RecordFile("dev"));
-    EXPECT_EQ(devFile.rfind("{\n    \"name\": \"dev\",\n", 0), 0u) << devFile;
+    EXPECT_EQ(devFile.rfind(
+                  "{\n    \"record\": \"Player\",\n    \"formatVersion\": 1,\n    \"name\": \"dev\",\n", 0),
+              0u)
+        << devFile;
     EXPECT_TRUE(fs::exists(FileUtil::FullPath("Players_Editor/" + ProfileNames::FileName("dev"))));
 
     Restart(false);

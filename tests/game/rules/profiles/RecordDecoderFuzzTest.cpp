@@ -2,8 +2,8 @@
 // must come back as an error (or, for a flip inside a value, as a record), never a crash.
 #include <random>
 
-#include "game/rules/profiles/RecordFixtures.h"
 #include "game/rules/profiles/RecordEncoding.h"
+#include "game/rules/profiles/RecordFixtures.h"
 
 namespace vorn::game {
 namespace {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "game/rules/profiles/RecordFixtures.h"
 #include "game/rules/profiles/RecordEncoding.h"
+#include "game/rules/profiles/RecordFixtures.h"
 
 namespace vorn::game {
 namespace {
@@ -49,14 +49,18 @@ TEST(RecordEncodingTest, JsonMembersComeInTheirOrder) {
     Json doc = Json::parse(Encoded(RecordFormat::Json, FullPlayer()));
     std::vector<std::string> members;
     for (auto& [key, value] : doc.items()) members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"name", "coinCount", "diamondCount", "adventureLevel", "exp",
-                                                 "purchasedItemDict", "completedMinigameDict",
-                                                 "challengeLevelDict", "survivalLevelDict"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"record", "formatVersion", "name", "coinCount", "diamondCount",
+                                        "adventureLevel", "exp", "purchasedItemDict", "completedMinigameDict",
+                                        "challengeLevelDict", "survivalLevelDict"}));
+    EXPECT_EQ(doc["record"], "Player");
+    EXPECT_EQ(doc["formatVersion"], 1);
     EXPECT_EQ(doc["survivalLevelDict"], Json::parse(R"({"keys": [2, 7], "values": [31, 2]})"));
     EXPECT_EQ(doc["exp"].dump(), "4321.75");
     Json tree = Json::parse(Encoded(RecordFormat::Json, FullTree()));
-    EXPECT_EQ(tree.begin().key(), "version");
-    EXPECT_EQ(tree.size(), 2u) << "derived bonuses are not part of the text";
+    EXPECT_EQ(tree["record"], "TalentTree");
+    EXPECT_EQ(std::next(tree.begin(), 2).key(), "version");
+    EXPECT_EQ(tree.size(), 4u) << "derived bonuses are not part of the text";
     std::string text = Encoded(RecordFormat::Json, FullPlayer());
     EXPECT_NE(text.find("\n    \"coinCount\": 12345,\n"), std::string::npos) << "pretty printed";
     EXPECT_NE(text.find("小明"), std::string::npos) << "UTF-8, not escapes";
@@ -99,7 +103,8 @@ TEST(RecordEncodingTest, BinaryRoundTripsKeepEveryFieldAsStored) {
 }
 
 TEST(RecordEncodingTest, AJsonRecordLackingMembersKeepsConstructedValues) {
-    Player p = FromJson(R"({"name": "甲", "coinCount": 5, "completedMinigameDict": null,
+    Player p = FromJson(R"({"record": "Player", "formatVersion": 1,
+                            "name": "甲", "coinCount": 5, "completedMinigameDict": null,
                             "survivalLevelDict": {"values": []}, "unknown": [1, 2]})",
                         nullptr);
     EXPECT_EQ(p.name, "甲");
@@ -109,29 +114,31 @@ TEST(RecordEncodingTest, AJsonRecordLackingMembersKeepsConstructedValues) {
     EXPECT_TRUE(p.completedMinigameDict.empty());
 
     TalentTree t;
-    ASSERT_TRUE(Decodes(RecordFormat::Json, "{}", t));
+    ASSERT_TRUE(Decodes(RecordFormat::Json, R"({"record": "TalentTree", "formatVersion": 1})", t));
     EXPECT_EQ(t.version, TalentTree::Version);
 }
 
 TEST(RecordEncodingTest, AJsonDictionaryWithARepeatedKeyKeepsTheLaterValue) {
-    Player p = FromJson(R"({"challengeLevelDict": {"keys": [3, 1, 3], "values": [1, 2, 9]}})");
+    Player p = FromJson(R"({"record": "Player", "formatVersion": 1,
+                            "challengeLevelDict": {"keys": [3, 1, 3], "values": [1, 2, 9]}})");
     EXPECT_EQ(p.challengeLevelDict, (SerializableDictionary<int, int>{{1, 2}, {3, 9}}));
 }
 
 TEST(RecordEncodingTest, MalformedJsonRecordsAreErrors) {
-    const char* cases[] = {
+    const std::string header = R"({"record": "Player", "formatVersion": 1, )";
+    const std::string cases[] = {
         "",
         "[1, 2]",
-        R"({"coinCount": "many"})",
-        R"({"coinCount": 1.5})",
-        R"({"coinCount": 3000000000})",
-        R"({"exp": 1e300})",
-        R"({"purchasedItemDict": {"keys": ["a", "b"], "values": [true]}})",
-        R"({"purchasedItemDict": {"keys": [1], "values": [true]}})",
-        R"({"purchasedItemDict": [["a", true]]})",
-        R"({"name": "a"} trailing)",
+        header + R"("coinCount": "many"})",
+        header + R"("coinCount": 1.5})",
+        header + R"("coinCount": 3000000000})",
+        header + R"("exp": 1e300})",
+        header + R"("purchasedItemDict": {"keys": ["a", "b"], "values": [true]}})",
+        header + R"("purchasedItemDict": {"keys": [1], "values": [true]}})",
+        header + R"("purchasedItemDict": [["a", true]]})",
+        header + R"("name": "a"} trailing)",
     };
-    for (const char* text : cases) {
+    for (const std::string& text : cases) {
         std::string why;
         FromJson(text, &why);
         EXPECT_FALSE(why.empty()) << text;

@@ -30,9 +30,9 @@ TEST(TalentPanelTextTest, LinesFollowTheirOrderAndFormats) {
     tree.healingSpeedRelative = 0.01f;
     tree.healthAddition = 25;
     tree.healthBonus = 0.08f;
-    tree.damageAddition.magic = 10;
-    tree.damageBonus.fire = 0.1f;
-    tree.damageBonus.magic = 0.5f;  // no line for magic multipliers
+    tree.damageAddition[Element::Magic] = 10;
+    tree.damageBonus[Element::Fire] = 0.1f;
+    tree.damageBonus[Element::Magic] = 0.5f;  // no line for magic multipliers
     EXPECT_EQ(tree.GetTalantPanelText(),
               "+" + Value("10%") + "植物火焰伤害\n" + "+" + Value("10") + "植物魔法伤害\n" + "+" +
                   Value("8%") + "植物生命\n" + "+" + Value("25") + "植物生命\n" + "+" + Value("2.5") +

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "game/rules/profiles/TalentTree.h"
 
@@ -14,12 +16,11 @@ std::map<std::string, float> NonZeroBonuses(const TalentTree& tree) {
             if (v != 0) out[n] = v;
         };
         if constexpr (std::is_same_v<V, Damage>) {
-            for (auto& [field, member] : Damage::kNumbers)
-                put(std::string(name) + "." + field, value.*member);
+            for (Element e : kElements) put(std::string(name) + "." + ElementName(e), value[e]);
+            for (auto& [field, member] : Damage::kTimes) put(std::string(name) + "." + field, value.*member);
             if (value.isContinous) out[std::string(name) + ".isContinous"] = 1;
         } else if constexpr (std::is_same_v<V, DamageMultiple>) {
-            for (auto& [field, member] : DamageMultiple::kElements)
-                put(std::string(name) + "." + field, value.*member);
+            for (Element e : kElements) put(std::string(name) + "." + ElementName(e), value[e]);
         } else {
             put(name, static_cast<float>(value));
         }
@@ -130,6 +131,34 @@ TEST(TalentTreeTest, EveryTalentKeyAddsItsStep) {
     }
     EXPECT_FALSE(TalentTree::HaveKey("element_damage_bonus_L"));
     EXPECT_FALSE(TalentTree::HaveKey("damage_bonus.1")) << "takes a talent key, not a node key";
+}
+
+// A step whose field the bonus table lacks would never be saved or shown; an element set on a
+// number, or none on a per-element field, would step nothing.
+TEST(TalentTreeTest, EveryStepChangesABonusOfTheBonusTable) {
+    std::set<std::string> fields;
+    std::vector<BonusMember> members;
+    for (const TalentBonus& bonus : TalentBonuses()) {
+        EXPECT_TRUE(fields.insert(bonus.field).second) << bonus.field << " is listed twice";
+        EXPECT_EQ(std::count(members.begin(), members.end(), bonus.member), 0) << bonus.field;
+        members.push_back(bonus.member);
+        bool perElement = !std::holds_alternative<float TalentTree::*>(bonus.member) &&
+                          !std::holds_alternative<int TalentTree::*>(bonus.member);
+        for (size_t i = 1; i < kElementCount && !perElement; ++i)
+            EXPECT_EQ(bonus.labels[i], nullptr) << bonus.field << " has one line";
+        EXPECT_NE(bonus.labels[0], nullptr) << bonus.field;
+    }
+    EXPECT_EQ(fields.size(), 34u);
+    for (const auto& [key, step] : TalentTree::TalantMap()) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(step.parts.empty());
+        for (const BonusStep& part : step.parts) {
+            EXPECT_EQ(std::count(members.begin(), members.end(), part.member), 1);
+            bool perElement = !std::holds_alternative<float TalentTree::*>(part.member) &&
+                              !std::holds_alternative<int TalentTree::*>(part.member);
+            EXPECT_EQ(perElement, !part.elements.Empty());
+        }
+    }
 }
 
 TEST(TalentTreeTest, PointingTwiceAppliesTwice) {
