@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rewrites the golden logs (tests/golden/expected) from the release build. A changed golden log
-# belongs to the change that caused it: say why in its issue.
+# belongs to the change that caused it: say why where that change is described.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"

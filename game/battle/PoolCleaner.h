@@ -1,7 +1,7 @@
 #pragma once
 // The mower of a water row: the same machine with a water look. Its clip has the sequences
 // "Land" and "Water"; it waits and drives in "Land". Switching to "Water" (and hiding the
-// shadow) while it crosses a pool comes with the pools.
+// shadow) while it crosses a pool waits for the pools.
 #include "game/battle/LawnMower.h"
 
 namespace vorn::game {

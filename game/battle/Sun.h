@@ -1,6 +1,5 @@
 #pragma once
-// First slice of the sun pickup: the battle's sun counter. The sun issue adds the pickup itself
-// (falling, touching, flying to the counter).
+// The sun: the battle's sun counter, and the pickup's price.
 #include "engine/core/Core.h"
 
 namespace vorn::game {

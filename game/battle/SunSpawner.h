@@ -1,6 +1,6 @@
 #pragma once
-// First slice of the sky-sun system: the scene system a level without sky sun switches off.
-// The sun issue makes it drop the sky sun.
+// The sky-sun system of the battle scene: a level without sky sun switches it off. It drops no
+// sun yet (see "Deferred" in docs/ARCHITECTURE.md).
 #include "engine/scene/AssetRefs.h"
 #include "game/rules/BaseSystem.h"
 

@@ -218,8 +218,8 @@ void Zombie::Trigger_Destroy() {
 void Zombie::DropItemAndExp() {
     if (m_Rewarded) return;
     m_Rewarded = true;
-    // The coin drop (weight moneyDropScale() × strength, only left of the lawn's right edge + 1)
-    // comes with the money system. The battle credits the experience.
+    // The battle credits the experience; zombies drop no coins yet (see "Deferred" in
+    // docs/ARCHITECTURE.md).
     if (ZombieWatcher* watcher = SceneSingleton<ZombieWatcher>::Get()) watcher->OnZombieKilled(*this);
     Log::Event("zombie.death", Owner().Name());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// First slice of the conveyor belt: the three values the battle controller fills from the
-// level record. The conveyor-belt issue makes it supply packets.
+// The conveyor belt: the three values the battle controller fills from the level record. It
+// supplies no packets yet (see "Deferred" in docs/ARCHITECTURE.md).
 #include <vector>
 
 #include "engine/scene/AssetRefs.h"

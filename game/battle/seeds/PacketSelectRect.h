@@ -1,6 +1,5 @@
 #pragma once
-// First slice of the packet selection frame: which packet is armed for planting. The
-// seed-packet issue adds the frame that follows it.
+// The packet selection: which packet is armed for planting.
 #include "game/battle/seeds/SeedPacket.h"
 #include "game/rules/BaseWidget.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// First slice of the seed bank: the packets the player takes into the battle, at most eight,
-// in slot order. The seed-packet issue adds the flight of a packet into and out of the bank.
+// The seed bank: the packets the player takes into the battle, at most eight, in slot order.
 #include <vector>
 
 #include "game/battle/seeds/SeedPacket.h"

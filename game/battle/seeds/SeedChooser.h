@@ -1,7 +1,6 @@
 #pragma once
-// First slice of the seed chooser: the panel whose slots hold the player's packets before the
-// battle, and its start button, which ends the choosing phase. The seed-chooser issue adds the
-// pages, the locked packets and the questions asked before the battle starts.
+// The seed chooser: the panel whose slots hold the player's packets before the battle, and its
+// start button, which ends the choosing phase.
 #include <vector>
 
 #include "game/battle/seeds/SeedPacket.h"

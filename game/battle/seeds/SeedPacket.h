@@ -1,7 +1,6 @@
 #pragma once
-// First slice of the seed packet: the plant it stands for, where it sits (chooser slot or seed
-// bank), whether it is disabled, and the one static callback that decides what a click on any
-// packet does. The seed-packet issue adds price, cooldown, planting and dragging.
+// A seed packet: the plant it stands for, where it sits (chooser slot or seed bank), whether it
+// is disabled, and the one callback of the run that decides what a click on any packet does.
 #include <functional>
 
 #include "engine/core/Core.h"

@@ -1,7 +1,6 @@
 #pragma once
-// First slice of the start toast ("ready, set, plant"): shown by the battle controller; its
-// show animation ends with the event "Trigger_AfterShow", which hides it and calls onShow. The
-// HUD issue gives it its look and animation.
+// The start toast: shown by the battle controller; its show animation ends with the event
+// "Trigger_AfterShow", which hides it and calls onShow.
 #include <functional>
 
 #include "game/battle/BattleViews.h"
