@@ -88,9 +88,27 @@ constexpr const char* kPlausible = "finite and not negative";
 
 enum class Shape { Record, Array, Map };
 
+// Records keep numbers, strings, lists and maps; a field of any other kind is the visitor's
+// fault to report.
+class RecordVisitor : public FieldVisitor {
+public:
+    void Value(const char* name, Vec2&) override { Unsupported(name); }
+    void Value(const char* name, Vec3&) override { Unsupported(name); }
+    void Value(const char* name, Color&) override { Unsupported(name); }
+    void Enum(const char* name, int&, const EnumNames&) override { Unsupported(name); }
+    void ObjectRef(const char* name, RefBase&) override { Unsupported(name); }
+    void ComponentRef(const char* name, RefBase&, ComponentTypeCheck, const char*) override {
+        Unsupported(name);
+    }
+    void Asset(const char* name, AssetRefBase&) override { Unsupported(name); }
+
+protected:
+    virtual void Unsupported(const char* name) = 0;
+};
+
 // ---- writing ----
 
-class RecordWriter final : public FieldVisitor {
+class RecordWriter final : public RecordVisitor {
 public:
     explicit RecordWriter(RecordFormat format, Json header) : m_Format(format) {
         m_Frames.push_back({std::move(header), Shape::Record, nullptr, false});
@@ -107,15 +125,6 @@ public:
     }
     void Value(const char* name, double& v) override { Put(name, Json(v)); }
     void Value(const char* name, std::string& v) override { Put(name, Json(v)); }
-    void Value(const char* name, Vec2&) override { Unsupported(name); }
-    void Value(const char* name, Vec3&) override { Unsupported(name); }
-    void Value(const char* name, Color&) override { Unsupported(name); }
-    void Enum(const char* name, int&, const EnumNames&) override { Unsupported(name); }
-    void ObjectRef(const char* name, RefBase&) override { Unsupported(name); }
-    void ComponentRef(const char* name, RefBase&, ComponentTypeCheck, const char*) override {
-        Unsupported(name);
-    }
-    void Asset(const char* name, AssetRefBase&) override { Unsupported(name); }
 
     void BeginRecord(const char* name) override { Open(name, Json::object(), Shape::Record); }
     void EndRecord() override { Close(); }
@@ -184,7 +193,7 @@ private:
         m_Frames.pop_back();
         if (!done.skipped) Add(m_Frames.back(), done.name, std::move(done.json));
     }
-    void Unsupported(const char* name) {
+    void Unsupported(const char* name) override {
         if (Keeps(name) && m_Error.empty())
             m_Error = std::string("field \"") + (name ? name : "") + "\" is of a type records do not keep";
     }
@@ -200,7 +209,7 @@ private:
 // Reads a parsed document into the record's fields. Text records are lenient (a member that is
 // absent or null keeps its value, unknown members are ignored); binary ones and headerless text
 // ones must hold every field of their version; binary ones nothing else either.
-class RecordReader final : public FieldVisitor {
+class RecordReader final : public RecordVisitor {
 public:
     RecordReader(const Json& doc, RecordFormat format, int version, bool everyField, std::string& error)
         : m_Format(format), m_Version(version), m_EveryField(everyField), m_Error(error) {
@@ -220,15 +229,6 @@ public:
     void Value(const char* name, float& v) override { Read(name, v); }
     void Value(const char* name, double& v) override { Read(name, v); }
     void Value(const char* name, std::string& v) override { Read(name, v); }
-    void Value(const char* name, Vec2&) override { Unsupported(name); }
-    void Value(const char* name, Vec3&) override { Unsupported(name); }
-    void Value(const char* name, Color&) override { Unsupported(name); }
-    void Enum(const char* name, int&, const EnumNames&) override { Unsupported(name); }
-    void ObjectRef(const char* name, RefBase&) override { Unsupported(name); }
-    void ComponentRef(const char* name, RefBase&, ComponentTypeCheck, const char*) override {
-        Unsupported(name);
-    }
-    void Asset(const char* name, AssetRefBase&) override { Unsupported(name); }
 
     void BeginRecord(const char* name) override {
         const Json* j = Member(name);
@@ -389,7 +389,7 @@ private:
     void FailElement(const std::string& path, const char* expected) {
         if (!Failed()) m_Error = "member \"" + path + "\" should be " + expected;
     }
-    void Unsupported(const char* name) {
+    void Unsupported(const char* name) override {
         Member(name);
         if (!Failed())
             m_Error = std::string("field \"") + (name ? name : "") + "\" is of a type records do not keep";
