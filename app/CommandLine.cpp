@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,103 +12,84 @@ bool ParseInt(const char* text, long long& out) {
     out = std::strtoll(text, &end, 10);
     return end && *end == '\0' && end != text;
 }
-}  // namespace
 
-void PrintHelp() {
-    std::puts(
-        "usage: vorn [options]\n"
-        "  --headless         run without window or sound, as fast as possible (needs --frames);\n"
-        "                     a window runs the same frames of 1/60 s at the pace of real time\n"
-        "  --scene NAME       scene to start: content/scenes/NAME.json (default Demo)\n"
-        "  --level FILE       level record to put in use (a content path, e.g. levels/A1.json);\n"
-        "                     its scene is started unless --scene names one\n"
-        "  --frames N         stop after N frames (a window without it runs until closed)\n"
-        "  --seed S           seed of the game's random generator (default 1)\n"
-        "  --script FILE      timed input for the run, in a window too (format: README.md,\n"
-        "                     \"Scripted runs\")\n"
-        "  --log FILE|-       write the run log to FILE, or to standard output with -\n"
-        "  --check-content    load every scene, template and data asset, report every fault,\n"
-        "                     exit non-zero when there is one\n"
-        "  --content DIR      read content from DIR instead of the source tree's content/\n"
-        "                     (the environment variable VORN_CONTENT_DIR does the same)\n"
-        "  --screenshot FILE  headless: draw a frame with SDL's software renderer (offscreen, no\n"
-        "                     display needed) and write it to FILE as a PNG\n"
-        "  --screenshot-frame N  the frame to draw (default: the last one)\n"
-        "  --dev              development run: profiles are kept as readable JSON in their own\n"
-        "                     folder (Players_Editor), apart from the game's own\n"
-        "  --help             this text");
+template <bool Options::*Flag>
+bool Switch(Options& out, const char*) {
+    out.*Flag = true;
+    return true;
 }
 
-bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 < argc) return argv[++i];
-            error = arg + " needs " + what;
-            return nullptr;
-        };
-        long long number = 0;
-        if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (arg == "--headless") {
-            out.headless = true;
-        } else if (arg == "--dev") {
-            out.dev = true;
-        } else if (arg == "--check-content") {
-            out.checkContent = true;
-        } else if (arg == "--frames") {
-            const char* v = value("a number of frames");
-            if (!v) return false;
-            if (!ParseInt(v, number) || number < 0) {
-                error = "--frames needs a number of frames, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.frames = number;
-        } else if (arg == "--seed") {
-            const char* v = value("a number");
-            if (!v) return false;
-            if (!ParseInt(v, number)) {
-                error = "--seed needs a number, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.seed = static_cast<uint64_t>(number);
-        } else if (arg == "--scene") {
-            const char* v = value("a scene name");
-            if (!v) return false;
-            out.scene = v;
-        } else if (arg == "--level") {
-            const char* v = value("the content path of a level record");
-            if (!v) return false;
-            out.level = v;
-        } else if (arg == "--script") {
-            const char* v = value("a script file");
-            if (!v) return false;
-            out.script = v;
-        } else if (arg == "--log") {
-            const char* v = value("a file, or - for standard output");
-            if (!v) return false;
-            out.log = v;
-        } else if (arg == "--content") {
-            const char* v = value("a folder");
-            if (!v) return false;
-            out.contentDir = v;
-        } else if (arg == "--screenshot") {
-            const char* v = value("a PNG file name");
-            if (!v) return false;
-            out.screenshot = v;
-        } else if (arg == "--screenshot-frame") {
-            const char* v = value("a frame number");
-            if (!v) return false;
-            if (!ParseInt(v, number) || number < 1) {
-                error = "--screenshot-frame needs a frame number from 1, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.screenshotFrame = number;
-        } else {
-            error = "unknown option '" + arg + "'";
-            return false;
-        }
-    }
+template <std::string Options::*Field>
+bool Text(Options& out, const char* value) {
+    out.*Field = value;
+    return true;
+}
+
+template <int64_t Options::*Field, long long Smallest>
+bool Count(Options& out, const char* value) {
+    long long number = 0;
+    if (!ParseInt(value, number) || number < Smallest) return false;
+    out.*Field = number;
+    return true;
+}
+
+bool Seed(Options& out, const char* value) {
+    long long number = 0;
+    if (!ParseInt(value, number)) return false;
+    out.seed = static_cast<uint64_t>(number);
+    return true;
+}
+
+// In the order --help lists them.
+const CommandLineOption kOptions[] = {
+    {"--headless", nullptr, nullptr, nullptr, nullptr,
+     "run without window or sound, as fast as possible (needs --frames);\n"
+     "a window runs the same frames of 1/60 s at the pace of real time",
+     Switch<&Options::headless>},
+    {"--scene", nullptr, "NAME", "a scene name", nullptr,
+     "scene to start: content/scenes/NAME.json (default Demo)", Text<&Options::scene>},
+    {"--level", nullptr, "FILE", "the content path of a level record", nullptr,
+     "level record to put in use (a content path, e.g. levels/A1.json);\n"
+     "its scene is started unless --scene names one",
+     Text<&Options::level>},
+    {"--frames", nullptr, "N", "a number of frames", nullptr,
+     "stop after N frames (a window without it runs until closed)", Count<&Options::frames, 0>},
+    {"--seed", nullptr, "S", "a number", nullptr, "seed of the game's random generator (default 1)", Seed},
+    {"--script", nullptr, "FILE", "a script file", nullptr,
+     "timed input for the run, in a window too (format: README.md,\n"
+     "\"Scripted runs\")",
+     Text<&Options::script>},
+    {"--log", nullptr, "FILE|-", "a file, or - for standard output", nullptr,
+     "write the run log to FILE, or to standard output with -", Text<&Options::log>},
+    {"--check-content", nullptr, nullptr, nullptr, nullptr,
+     "load every scene, template and data asset, report every fault,\n"
+     "exit non-zero when there is one",
+     Switch<&Options::checkContent>},
+    {"--content", nullptr, "DIR", "a folder", nullptr,
+     "read content from DIR instead of the source tree's content/\n"
+     "(the environment variable VORN_CONTENT_DIR does the same)",
+     Text<&Options::contentDir>},
+    {"--screenshot", nullptr, "FILE", "a PNG file name", nullptr,
+     "headless: draw a frame with SDL's software renderer (offscreen, no\n"
+     "display needed) and write it to FILE as a PNG",
+     Text<&Options::screenshot>},
+    {"--screenshot-frame", nullptr, "N", "a frame number", "a frame number from 1",
+     "the frame to draw (default: the last one)", Count<&Options::screenshotFrame, 1>},
+    {"--dev", nullptr, nullptr, nullptr, nullptr,
+     "development run: profiles are kept as readable JSON in their own\n"
+     "folder (Players_Editor), apart from the game's own",
+     Switch<&Options::dev>},
+    {"--help", "-h", nullptr, nullptr, nullptr, "this text", Switch<&Options::help>},
+};
+
+const CommandLineOption* FindOption(const std::string& arg) {
+    for (const CommandLineOption& option : kOptions)
+        if (arg == option.name || (option.alias && arg == option.alias)) return &option;
+    return nullptr;
+}
+
+// Checks between options, once all of them are read.
+bool CheckCombination(const Options& out, std::string& error) {
     if (out.headless && out.frames < 0 && !out.checkContent) {
         error = "--headless needs --frames N";
         return false;
@@ -124,6 +106,62 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         error = "--screenshot needs a frame between 1 and --frames";
         return false;
     }
+    return true;
+}
+}  // namespace
+
+std::span<const CommandLineOption> CommandLineOptions() {
+    return kOptions;
+}
+
+std::string HelpText() {
+    // Help lines start in this column; a longer name and value push only their own line.
+    constexpr size_t kNameWidth = 17;
+    const std::string indent(2 + kNameWidth + 2, ' ');
+    std::string text = "usage: vorn [options]\n";
+    for (const CommandLineOption& option : kOptions) {
+        std::string label = option.name;
+        if (option.value) label += std::string(" ") + option.value;
+        text += "  " + label + std::string(kNameWidth - std::min(kNameWidth, label.size()), ' ') + "  ";
+        for (const char* line = option.help; *line;) {
+            const char* end = line;
+            while (*end && *end != '\n') ++end;
+            if (line != option.help) text += indent;
+            text.append(line, end);
+            text += "\n";
+            line = *end ? end + 1 : end;
+        }
+    }
+    return text;
+}
+
+void PrintHelp() {
+    std::fputs(HelpText().c_str(), stdout);
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const CommandLineOption* option = FindOption(arg);
+        if (!option) {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+        const char* value = nullptr;
+        if (option->value) {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + option->needs;
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!option->set(out, value)) {
+            const char* needs = option->refusedNeeds ? option->refusedNeeds : option->needs;
+            error = arg + " needs " + needs + ", not '" + value + "'";
+            return false;
+        }
+    }
+    if (!CheckCombination(out, error)) return false;
     if (out.scene.empty() && out.level.empty()) out.scene = "Demo";
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The vorn command line.
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace vorn::app {
@@ -21,8 +22,26 @@ struct Options {
     int64_t screenshotFrame = -1;  // the frame drawn; the last one when not given
 };
 
+// One option: how it is read and what --help says of it. Parsing and --help both read the one
+// table, so neither can miss an option.
+struct CommandLineOption {
+    const char* name;   // "--frames"
+    const char* alias;  // another spelling, or null
+    const char* value;  // the value's placeholder in --help, null for a switch
+    // What the option needs when its value is missing ("a number of frames"), and when its value
+    // is refused, if that says more.
+    const char* needs;
+    const char* refusedNeeds;
+    const char* help;  // its lines in --help, joined by '\n'
+    // Puts the value (null for a switch) into the options; false refuses the value.
+    bool (*set)(Options& out, const char* value);
+};
+
+std::span<const CommandLineOption> CommandLineOptions();
+
 // False with a message when the arguments make no sense.
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error);
+std::string HelpText();
 void PrintHelp();
 
 }  // namespace vorn::app

@@ -8,6 +8,7 @@
 #include "game/rules/RuntimeModule.h"
 #include "game/rules/profiles/FileUtil.h"
 #include "game/rules/profiles/ProfileNames.h"
+#include "game/rules/text/GameText.h"
 
 namespace vorn::game {
 
@@ -151,7 +152,7 @@ void PlayerManager::SetCurrentPlayer(std::shared_ptr<Player> player) {
 }
 
 std::string PlayerManager::CurrentPlayerName() {
-    return CurrentPlayerSlot() ? (CurrentPlayerSlot())->name : kNoPlayerName;
+    return CurrentPlayerSlot() ? (CurrentPlayerSlot())->name : GameText::Get(texts::kProfileNoPlayer);
 }
 
 ProfileResult PlayerManager::SetCurrentPlayerName(const std::string& name) {
@@ -207,15 +208,15 @@ std::shared_ptr<Player> PlayerManager::LoadPlayer(const std::string& name, std::
     switch (loaded.status) {
         case LoadStatus::Missing:
             Report("profile.missing", name, "no file " + FileUtil::FullPath(RecordPath(name)));
-            AddLine(message, "找不到玩家" + Quoted(name) + "的存档文件。");
+            AddLine(message, GameText::Format(texts::kProfileFileMissing, Quoted(name)));
             return nullptr;
         case LoadStatus::Damaged:
             Report("profile.damaged", name, loaded.error);
-            AddLine(message, "玩家" + Quoted(name) + "的存档文件已损坏，无法读取。文件已原样保留。");
+            AddLine(message, GameText::Format(texts::kProfileFileDamaged, Quoted(name)));
             return nullptr;
         case LoadStatus::FromBackup:
             Report("profile.restored", name, loaded.error + "; restored from the backup");
-            AddLine(message, "玩家" + Quoted(name) + "的存档文件无法读取，已从备份恢复。");
+            AddLine(message, GameText::Format(texts::kProfileFileRestored, Quoted(name)));
             break;
         case LoadStatus::Loaded:
             break;
@@ -236,7 +237,7 @@ void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
             return;
         case LoadStatus::FromBackup:
             Report("talent.restored", player.name, loaded.error + "; restored from the backup");
-            AddLine(message, "玩家" + Quoted(player.name) + "的天赋存档无法读取，已从备份恢复。");
+            AddLine(message, GameText::Format(texts::kProfileTalentRestored, Quoted(player.name)));
             player.talantTree = std::move(*loaded.record);
             return;
         case LoadStatus::Missing:
@@ -244,7 +245,7 @@ void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
             return;
         case LoadStatus::Damaged: {
             Report("talent.damaged", player.name, loaded.error);
-            AddLine(message, "玩家" + Quoted(player.name) + "的天赋存档已损坏，天赋点已全部退还。");
+            AddLine(message, GameText::Format(texts::kProfileTalentDamaged, Quoted(player.name)));
             // The next talent save would push the damaged file out; keep a copy.
             Files::Copy(FileUtil::FullPath(path), FileUtil::FullPath(path + kDamagedSuffix));
             player.talantTree = TalentTree();
@@ -260,11 +261,11 @@ ProfileResult PlayerManager::SavePlayer(const Player& player) {
         return {};
     }
     Report("profile.save_failed", player.name, error);
-    return Refused("无法保存玩家" + Quoted(player.name) + "的存档，请检查磁盘空间。");
+    return Refused(GameText::Format(texts::kProfileSaveFailed, Quoted(player.name)));
 }
 
 ProfileResult PlayerManager::SaveCurrentPlayer() {
-    if (!CurrentPlayerSlot()) return Refused("当前没有玩家。");
+    if (!CurrentPlayerSlot()) return Refused(GameText::Get(texts::kProfileNoCurrent));
     return SavePlayer(*CurrentPlayerSlot());
 }
 
@@ -272,19 +273,18 @@ ProfileResult PlayerManager::SavePlayerTalantTree(const Player& player) {
     std::string error;
     if (FileUtil::Save(player.talantTree, TalentPath(player.name), &error)) return {};
     Report("talent.save_failed", player.name, error);
-    return Refused("无法保存玩家" + Quoted(player.name) + "的天赋，请检查磁盘空间。");
+    return Refused(GameText::Format(texts::kProfileTalentSaveFailed, Quoted(player.name)));
 }
 
 ProfileResult PlayerManager::SaveCurrentPlayerTalent() {
-    if (!CurrentPlayerSlot()) return Refused("当前没有玩家。");
+    if (!CurrentPlayerSlot()) return Refused(GameText::Get(texts::kProfileNoCurrent));
     return SavePlayerTalantTree(*CurrentPlayerSlot());
 }
 
 ProfileResult PlayerManager::CreatePlayer(const std::string& name) {
     if (auto refusal = ProfileNames::Refusal(name)) return Refused(*refusal);
-    if (ContainPlayer(name)) return Refused("已有名为" + Quoted(name) + "的玩家。");
-    if (ProfileFilesExist(name))
-        return Refused("已有名为" + Quoted(name) + "的存档文件（不在玩家列表中），请换一个名字。");
+    if (ContainPlayer(name)) return Refused(GameText::Format(texts::kProfileNameTaken, Quoted(name)));
+    if (ProfileFilesExist(name)) return Refused(GameText::Format(texts::kProfileFileTaken, Quoted(name)));
     auto player = std::make_shared<Player>();
     player->name = name;
     // Saved before it joins the list, so the list never names a profile that has no file.
@@ -297,10 +297,10 @@ ProfileResult PlayerManager::CreatePlayer(const std::string& name) {
 
 ProfileResult PlayerManager::RenamePlayer(const std::string& oldName, const std::string& newName) {
     if (auto refusal = ProfileNames::Refusal(newName)) return Refused(*refusal);
-    if (!ContainPlayer(oldName)) return Refused("找不到玩家" + Quoted(oldName) + "。");
-    if (ContainPlayer(newName)) return Refused("已有名为" + Quoted(newName) + "的玩家。");
+    if (!ContainPlayer(oldName)) return Refused(GameText::Format(texts::kProfileNotFound, Quoted(oldName)));
+    if (ContainPlayer(newName)) return Refused(GameText::Format(texts::kProfileNameTaken, Quoted(newName)));
     if (ProfileFilesExist(newName))
-        return Refused("已有名为" + Quoted(newName) + "的存档文件（不在玩家列表中），请换一个名字。");
+        return Refused(GameText::Format(texts::kProfileFileTaken, Quoted(newName)));
 
     std::shared_ptr<Player> current = CurrentPlayerSlot();
     bool isCurrent = current && current->name == oldName;
@@ -324,7 +324,7 @@ ProfileResult PlayerManager::RenamePlayer(const std::string& oldName, const std:
         if (!Files::SameFile(FileUtil::FullPath(from), FileUtil::FullPath(to))) DeleteFileAndBackup(from);
     if (isCurrent) *current = std::move(renamed);
     std::replace(PlayerNameListSlot().begin(), PlayerNameListSlot().end(), oldName, newName);
-    if (!SavePlayerList()) AddLine(&result.message, "无法保存玩家列表。");
+    if (!SavePlayerList()) AddLine(&result.message, GameText::Get(texts::kProfileListSaveFailed));
     Log::Event("profile.renamed", oldName + " " + newName);
     return result;
 }
@@ -333,18 +333,18 @@ ProfileResult PlayerManager::DeletePlayer(const std::string& name) {
     std::string error;
     if (!FileUtil::Delete(RecordPath(name), &error)) {
         Report("profile.delete_failed", name, error);
-        return Refused("无法删除玩家" + Quoted(name) + "的存档。");
+        return Refused(GameText::Format(texts::kProfileDeleteFailed, Quoted(name)));
     }
     for (const std::string& path :
          {Files::BackupPath(RecordPath(name)), RecordPath(name) + kDamagedSuffix, TalentPath(name),
           Files::BackupPath(TalentPath(name)), TalentPath(name) + kDamagedSuffix})
         if (!FileUtil::Delete(path, &error)) Log::Error(error);
 
-    bool wasCurrent = CurrentPlayerName() == name;
+    bool wasCurrent = CurrentPlayerSlot() && CurrentPlayerSlot()->name == name;
     auto& list = PlayerNameListSlot();
     list.erase(std::remove(list.begin(), list.end(), name), list.end());
     ProfileResult result;
-    if (!SavePlayerList()) AddLine(&result.message, "无法保存玩家列表。");
+    if (!SavePlayerList()) AddLine(&result.message, GameText::Get(texts::kProfileListSaveFailed));
     Log::Event("profile.deleted", name);
     if (wasCurrent) {
         CurrentPlayerSlot() = nullptr;

@@ -25,13 +25,14 @@ struct ProfileResult {
 
 class PlayerManager {
 public:
-    static constexpr const char* kNoPlayerName = "#-无玩家-#";
     // Renaming a profile to a name with this prefix sets its adventure progress (a test hook).
-    static constexpr const char* kTestPrefix = "Demo演示sample样本";
+    // It is what a tester types, never shown, so it stays here rather than in the string table.
+    static constexpr const char* kTestPrefix = "Demo\u6f14\u793asample\u6837\u672c";
 
     static Player* CurrentPlayer();
     // Moves the profile to the front of the list and stores the list.
     static void SetCurrentPlayer(std::shared_ptr<Player> player);
+    // The current profile's name, or the string table's stand-in when there is none.
     static std::string CurrentPlayerName();
     // Always reloads from disk, also the current profile (unsaved changes are dropped). On
     // failure the current profile stays.

@@ -1,5 +1,7 @@
 #include "game/rules/profiles/ProfileNames.h"
 
+#include "game/rules/text/GameText.h"
+
 namespace vorn::game {
 
 namespace {
@@ -48,11 +50,11 @@ std::string ProfileNames::FileName(std::string_view name) {
 }
 
 std::optional<std::string> ProfileNames::Refusal(std::string_view name) {
-    if (name.empty()) return "名字不能为空。";
+    if (name.empty()) return GameText::Get(texts::kProfileNameEmpty);
     // The profile list joins names with "-", so such a name would not survive a restart.
-    if (name.find('-') != std::string_view::npos) return "名字中不能含有“-”。";
-    if (!IsUtf8(name)) return "名字中有无法识别的字符。";
-    if (FileName(name).size() > kMaxFileNameBytes) return "名字太长了。";
+    if (name.find('-') != std::string_view::npos) return GameText::Get(texts::kProfileNameDash);
+    if (!IsUtf8(name)) return GameText::Get(texts::kProfileNameUnreadable);
+    if (FileName(name).size() > kMaxFileNameBytes) return GameText::Get(texts::kProfileNameTooLong);
     return std::nullopt;
 }
 

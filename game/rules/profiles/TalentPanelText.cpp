@@ -4,6 +4,7 @@
 #include "engine/platform/FloatText.h"
 #include "game/rules/profiles/TalentTables.h"
 #include "game/rules/profiles/TalentTree.h"
+#include "game/rules/text/GameText.h"
 
 namespace vorn::game {
 
@@ -29,15 +30,17 @@ std::string ValueText(int v, PanelFormat format) {
 class PanelLines {
 public:
     template <class V>
-    void Line(V v, const TalentBonus& bonus, const char* label) {
+    void Line(V v, const TalentBonus& bonus, const TextKey<>* label) {
         if (v == 0 || !label) return;
         m_Text += bonus.sign;
         m_Text += TalentTree::GetNormalValueText(ValueText(v, bonus.format));
-        m_Text += label;
+        m_Text += GameText::Get(*label);
         m_Text += "\n";
     }
-    void Special(const char* text) { m_Text += TalentTree::GetSpecialValueText(text) + "\n"; }
-    std::string Take() { return m_Text.empty() ? "未配置任何天赋点" : std::move(m_Text); }
+    void Special(const TextKey<>& text) {
+        m_Text += TalentTree::GetSpecialValueText(GameText::Get(text)) + "\n";
+    }
+    std::string Take() { return m_Text.empty() ? GameText::Get(texts::kTalentNone) : std::move(m_Text); }
 
 private:
     std::string m_Text;
@@ -57,15 +60,15 @@ struct BonusLines {
 
 struct SpecialLine {
     const char* key;
-    const char* text;
+    const TextKey<>& text;
 };
 const SpecialLine kSpecialLines[] = {
-    {TalentTree::kSteadyPea, "豌豆射手发射更大的豌豆，但攻击速度减慢"},
-    {TalentTree::kRevengeNut, "坚果死亡后化身保龄球，撞击前方僵尸"},
-    {TalentTree::kSpore, "大喷菇死亡后留下一个相同元素的小喷菇"},
-    {TalentTree::kBurningSun, "每60秒掉落一个大型阳光"},
-    {TalentTree::kStunGrenade, "樱桃炸弹转为闪电伤害，爆炸5次，伤害降为20%"},
-    {TalentTree::kSolarLawnmower, "小推车消灭僵尸后留下阳光"},
+    {TalentTree::kSteadyPea, texts::kTalentSpecialSteadyPea},
+    {TalentTree::kRevengeNut, texts::kTalentSpecialRevengeNut},
+    {TalentTree::kSpore, texts::kTalentSpecialSpore},
+    {TalentTree::kBurningSun, texts::kTalentSpecialBurningSun},
+    {TalentTree::kStunGrenade, texts::kTalentSpecialStunGrenade},
+    {TalentTree::kSolarLawnmower, texts::kTalentSpecialSolarLawnmower},
 };
 }  // namespace
 

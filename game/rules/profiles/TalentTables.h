@@ -11,6 +11,7 @@
 
 #include "game/rules/damage/Damage.h"
 #include "game/rules/damage/DamageMultiple.h"
+#include "game/rules/text/TextKey.h"
 
 namespace vorn::game {
 
@@ -29,7 +30,7 @@ struct TalentBonus {
     BonusMember member;
     PanelFormat format;
     // A number's label, or one label per element in element order; no line where it is null.
-    std::array<const char*, kElementCount> labels;
+    std::array<const TextKey<>*, kElementCount> labels;
     const char* sign = "+";
 };
 

@@ -202,20 +202,27 @@ TEST_F(PlayerManagerTest, NamesTheListOrTheDiskCannotKeepAreRefused) {
     Create({"keep"});
     std::string longName;
     for (int i = 0; i < 30; ++i) longName += "长";
-    for (const std::string& bad :
-         {std::string(), std::string("a-b"), std::string("-"), std::string("\xff"), longName}) {
-        ProfileResult created = PlayerManager::CreatePlayer(bad);
-        EXPECT_FALSE(created) << bad;
-        EXPECT_FALSE(created.message.empty());
-        ProfileResult renamed = PlayerManager::RenamePlayer("keep", bad);
-        EXPECT_FALSE(renamed) << bad;
-        EXPECT_FALSE(renamed.message.empty());
+    const struct {
+        std::string name;
+        const char* message;
+    } bad[] = {{"", "名字不能为空。"},
+               {"a-b", "名字中不能含有“-”。"},
+               {"-", "名字中不能含有“-”。"},
+               {"\xff", "名字中有无法识别的字符。"},
+               {longName, "名字太长了。"}};
+    for (const auto& c : bad) {
+        ProfileResult created = PlayerManager::CreatePlayer(c.name);
+        EXPECT_FALSE(created) << c.name;
+        EXPECT_EQ(created.message, c.message);
+        ProfileResult renamed = PlayerManager::RenamePlayer("keep", c.name);
+        EXPECT_FALSE(renamed) << c.name;
+        EXPECT_EQ(renamed.message, c.message);
     }
     EXPECT_EQ(PlayerManager::PlayerNames(), (Names{"keep"}));
     EXPECT_EQ(Files::List(FileUtil::FullPath("Players")), (Names{ProfileNames::FileName("keep")}));
-    EXPECT_FALSE(PlayerManager::CreatePlayer("keep")) << "already listed";
-    EXPECT_FALSE(PlayerManager::RenamePlayer("keep", "keep"));
-    EXPECT_FALSE(PlayerManager::RenamePlayer("nobody", "x"));
+    EXPECT_EQ(PlayerManager::CreatePlayer("keep").message, "已有名为“keep”的玩家。");
+    EXPECT_EQ(PlayerManager::RenamePlayer("keep", "keep").message, "已有名为“keep”的玩家。");
+    EXPECT_EQ(PlayerManager::RenamePlayer("nobody", "x").message, "找不到玩家“nobody”。");
     EXPECT_TRUE(Files::Exists(RecordFile("keep")));
 }
 
@@ -249,7 +256,7 @@ TEST_F(PlayerManagerTest, ADamagedFileIsReportedLeftAloneAndTheNextProfileUsed) 
         EXPECT_EQ(PlayerManager::PlayerNames(), (Names{"a", "b"})) << "the damaged profile stays listed";
         Names messages = PlayerManager::TakeMessages();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("“b”"), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0], "玩家“b”的存档文件已损坏，无法读取。文件已原样保留。");
         EXPECT_TRUE(PlayerManager::TakeMessages().empty());
         EXPECT_EQ(Bytes(RecordFile("b")), c.bytes) << "left untouched";
 
@@ -293,7 +300,7 @@ TEST_F(PlayerManagerTest, ABackupThatReadsIsUsedAndTheDamagedFileKept) {
     EXPECT_EQ(PlayerManager::CurrentPlayer()->coinCount, 40);
     Names messages = PlayerManager::TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("备份"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0], "玩家“b”的存档文件无法读取，已从备份恢复。");
     EXPECT_EQ(Bytes(RecordFile("b")), "garbage");
     EXPECT_EQ(Bytes(RecordFile("b") + ".damaged"), "garbage");
 }
@@ -307,7 +314,7 @@ TEST_F(PlayerManagerTest, ADamagedTalentFileGivesTheTreeBackEmptyAndIsKept) {
     Restart();
     ASSERT_EQ(PlayerManager::CurrentPlayerName(), "a");
     EXPECT_EQ(PlayerManager::CurrentPlayer()->talantTree, TalentTree());
-    EXPECT_EQ(PlayerManager::TakeMessages().size(), 1u);
+    EXPECT_EQ(PlayerManager::TakeMessages(), (Names{"玩家“a”的天赋存档已损坏，天赋点已全部退还。"}));
     EXPECT_EQ(Bytes(TalentFile("a")), "\xa2\x01");
     EXPECT_EQ(Bytes(TalentFile("a") + ".damaged"), "\xa2\x01");
 }
@@ -346,7 +353,7 @@ TEST_F(PlayerManagerTest, CreatingNeverOverwritesAProfileFileMissingFromTheList)
     ASSERT_EQ(PlayerManager::CurrentPlayer(), nullptr);
     ProfileResult created = PlayerManager::CreatePlayer("b");
     EXPECT_FALSE(created);
-    EXPECT_FALSE(created.message.empty());
+    EXPECT_EQ(created.message, "已有名为“b”的存档文件（不在玩家列表中），请换一个名字。");
     EXPECT_EQ(Bytes(RecordFile("b")), record);
     Files::Delete(RecordFile("b"));
     Files::Delete(Files::BackupPath(RecordFile("b")));
@@ -366,7 +373,7 @@ TEST_F(PlayerManagerTest, FailedWritesChangeNothing) {
     Files::FailWritesAt(WriteStage::Write);
     ProfileResult created = PlayerManager::CreatePlayer("b");
     EXPECT_FALSE(created);
-    EXPECT_NE(created.message.find("无法保存"), std::string::npos) << created.message;
+    EXPECT_EQ(created.message, "无法保存玩家“b”的存档，请检查磁盘空间。");
     EXPECT_EQ(PlayerManager::PlayerNames(), (Names{"a"}));
     EXPECT_EQ(PlayerManager::CurrentPlayerName(), "a");
 
