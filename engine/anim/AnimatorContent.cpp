@@ -66,7 +66,8 @@ private:
     }
 
     void Allow(const json& object, const std::string& where, std::initializer_list<const char*> names) {
-        for (auto& [key, value] : object.items()) {
+        for (auto& item : object.items()) {
+            const std::string& key = item.key();
             bool known = std::any_of(names.begin(), names.end(), [&](const char* n) { return key == n; });
             if (!known) Fail(where.empty() ? key : where + "." + key, "unknown field");
         }

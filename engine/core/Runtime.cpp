@@ -32,7 +32,8 @@ Runtime::~Runtime() {
     // and one made again here is destroyed later in the same pass.
     for (size_t i = 0; i < m_Modules.size(); ++i) {
         std::unique_ptr<EngineModule> module = std::move(m_Modules[i]);
-        auto it = m_ModuleIndex.find(std::type_index(typeid(*module)));
+        EngineModule& ending = *module;
+        auto it = m_ModuleIndex.find(std::type_index(typeid(ending)));
         if (it != m_ModuleIndex.end() && it->second == module.get()) m_ModuleIndex.erase(it);
         module.reset();
     }

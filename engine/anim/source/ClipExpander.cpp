@@ -538,7 +538,8 @@ private:
                 continue;
             }
             bool ok = true;
-            for (auto& [name, value] : use.args) {
+            for (auto& arg : use.args) {
+                const auto& name = arg.first;
                 bool known = std::any_of(def->params.begin(), def->params.end(),
                                          [&](auto& p) { return p.first == name; });
                 if (!known) {

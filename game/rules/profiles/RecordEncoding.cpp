@@ -110,6 +110,7 @@ protected:
 
 class RecordWriter final : public RecordVisitor {
 public:
+    using RecordVisitor::Value;
     explicit RecordWriter(RecordFormat format, Json header) : m_Format(format) {
         m_Frames.push_back({std::move(header), Shape::Record, nullptr, false});
     }
@@ -211,6 +212,7 @@ private:
 // ones must hold every field of their version; binary ones nothing else either.
 class RecordReader final : public RecordVisitor {
 public:
+    using RecordVisitor::Value;
     RecordReader(const Json& doc, RecordFormat format, int version, bool everyField, std::string& error)
         : m_Format(format), m_Version(version), m_EveryField(everyField), m_Error(error) {
         m_Frames.push_back({&doc, Shape::Record, "", false});
