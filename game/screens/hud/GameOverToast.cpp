@@ -33,6 +33,8 @@ void GameOverToast::OnEnable() {
 
 void GameOverToast::ShowGameOverDialog() {
     GameOverDialog::Show();
+    // The banner is wider than the dialog; left up, its ends would show around it.
+    Owner().SetActive(false);
 }
 
 VORN_REGISTER_COMPONENT(GameOverToast, "Game::GameOverToast", [](TypeBuilder<GameOverToast>& t) {

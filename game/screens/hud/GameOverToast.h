@@ -1,7 +1,7 @@
 #pragma once
 // The defeat's banner. Showing it stops the game (time scale 0); its own sound still plays
 // and its animation runs on unscaled time, so it finishes and its last event
-// ("ShowGameOverDialog") opens the game-over dialog.
+// ("ShowGameOverDialog") opens the game-over dialog and hides the banner.
 #include "game/battle/BattleViews.h"
 #include "game/rules/BaseWidget.h"
 
@@ -18,6 +18,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
+    // Opens the game-over dialog in the banner's place.
     void ShowGameOverDialog();
 };
 

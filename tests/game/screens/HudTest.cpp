@@ -138,6 +138,7 @@ TEST_F(HudTest, TheGameOverToastFinishesWhileTimeStandsStillAndOpensTheDialog) {
     EXPECT_FALSE(GameOverDialog::IsEnabled());
     Seconds(0.2);
     EXPECT_TRUE(GameOverDialog::IsEnabled());
+    EXPECT_FALSE(GameOverToast::IsEnabled()) << "the banner gives way to the dialog";
     EXPECT_EQ(Time::Now(), gameTime) << "game time never moved";
     EXPECT_TRUE(runtime->GetModule<AudioModule>()->IsPaused());
     EXPECT_TRUE(hud->BlockClicks());
