@@ -8,8 +8,10 @@ namespace vorn {
 namespace {
 
 ImagePoint At(const UiRect& r, Vec2 p) {
-    float u = r.width != 0 ? (p.x - r.x) / r.width : 0;
-    float v = r.height != 0 ? 1 - (p.y - r.y) / r.height : 0;
+    // Clamped: a box far from the origin rounds its far edge a step past 1, and SDL refuses the
+    // whole batch for one such coordinate.
+    float u = r.width != 0 ? Clamp01((p.x - r.x) / r.width) : 0;
+    float v = r.height != 0 ? Clamp01(1 - (p.y - r.y) / r.height) : 0;
     return {p, {u, v}};
 }
 

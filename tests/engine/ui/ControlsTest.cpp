@@ -206,5 +206,30 @@ TEST(ImageGeometryTest, FillsCoverTheirShareOfTheBox) {
     EXPECT_EQ(whole[0].uv, Vec2(0, 1)) << "bottom-left of the box is the bottom-left of the picture";
 }
 
+// SDL refuses a whole batch when one texture coordinate leaves 0..1, even by a rounding step,
+// and boxes far from the origin round their far edge past 1.
+TEST(ImageGeometryTest, TextureCoordinatesStayWithinThePicture) {
+    const FillSettings fills[] = {
+        {},
+        {ImageType::Filled, FillMethod::Horizontal, 1, true, 0.7f},
+        {ImageType::Filled, FillMethod::Vertical, 1, true, 0.3f},
+        {ImageType::Filled, FillMethod::Radial360, 2, true, 0.6f},
+    };
+    int points = 0;
+    for (const FillSettings& fill : fills) {
+        for (int i = 0; i < 200; ++i) {
+            const UiRect box{913.37f + i * 7.31f, -517.9f - i * 3.17f, 0.1f + i * 0.173f, 0.3f + i * 0.41f};
+            std::vector<ImagePoint> out;
+            BuildImageTriangles(box, fill, out);
+            for (const ImagePoint& p : out) {
+                ++points;
+                ASSERT_TRUE(p.uv.x >= 0 && p.uv.x <= 1 && p.uv.y >= 0 && p.uv.y <= 1)
+                    << "box " << i << " uv " << p.uv.x << " " << p.uv.y;
+            }
+        }
+    }
+    EXPECT_GT(points, 0);
+}
+
 }  // namespace
 }  // namespace vorn::test
