@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ErrorBox.h"
 #include "engine/core/Core.h"
 #include "engine/core/FramePacer.h"
 #include "engine/input/InputModule.h"
@@ -23,9 +25,19 @@ namespace {
 
 using vorn::app::Options;
 
+// Set for a window run: its failures are also shown in a message box.
+vorn::app::ErrorBox* s_ErrorBox = nullptr;
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vorn: %s (see --help)\n", message.c_str());
+    if (s_ErrorBox) s_ErrorBox->Show(message);
     return 2;
+}
+
+// A window run that ends in failure shows why before it exits.
+int Shown(int code) {
+    if (code != 0 && s_ErrorBox) s_ErrorBox->Show("the run failed (exit code " + std::to_string(code) + ")");
+    return code;
 }
 
 // Runs the frames real time asks for, then draws once and sleeps until the next one is owed.
@@ -84,6 +96,11 @@ int main(int argc, char** argv) {
         vorn::app::PrintHelp();
         return 0;
     }
+    vorn::app::ErrorBox errorBox;
+    if (!options.headless && !options.checkContent) s_ErrorBox = &errorBox;
+    std::error_code ignored;
+    if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ignored))
+        return Fail("no content folder at '" + options.contentDir + "'");
     vorn::BootstrapOptions start;
     // The content check plays nothing, so it opens no sound device.
     start.headless = options.headless || options.checkContent;
@@ -100,6 +117,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<vorn::Runtime> started = vorn::Bootstrap::Start(start);
     vorn::Runtime& runtime = *started;
     if (options.checkContent) return CheckContent();
+    if (s_ErrorBox)
+        vorn::Log::SetMessageSink([&errorBox](const std::string& line) { errorBox.Collect(line); });
 
     if (options.log == "-")
         vorn::Log::SetEventSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
@@ -126,9 +145,9 @@ int main(int argc, char** argv) {
         return code;
     }
     vorn::ScriptedRun windowRun(runtime, run);
-    if (int code = windowRun.Begin(); code != 0) return code;
+    if (int code = windowRun.Begin(); code != 0) return Shown(code);
     if (int code = RunWindow(runtime, windowRun); code != 0) return code;
     int code = windowRun.End();
     std::fflush(stdout);
-    return code;
+    return Shown(code);
 }
