@@ -75,6 +75,10 @@ const CommandLineOption kOptions[] = {
      Text<&Options::screenshot>},
     {"--screenshot-frame", nullptr, "N", "a frame number", "a frame number from 1",
      "the frame to draw (default: the last one)", Count<&Options::screenshotFrame, 1>},
+    {"--windowed", nullptr, nullptr, nullptr, nullptr,
+     "play in a window this run, even when full screen is the stored\n"
+     "setting (which stays as it is)",
+     Switch<&Options::windowed>},
     {"--dev", nullptr, nullptr, nullptr, nullptr,
      "development run: profiles are kept as readable JSON in their own\n"
      "folder (Players_Editor), apart from the game's own",

@@ -10,7 +10,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool checkContent = false;
-    bool dev = false;  // development run: readable JSON profiles in their own folder
+    bool dev = false;       // development run: readable JSON profiles in their own folder
+    bool windowed = false;  // a window this run, whatever the stored screen mode
     int64_t frames = -1;
     uint64_t seed = 1;
     std::string scene;

@@ -20,6 +20,7 @@
 #include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ScriptedRun.h"
+#include "game/rules/profiles/Settings.h"
 
 namespace {
 
@@ -42,12 +43,16 @@ int Shown(int code) {
 
 // Runs the frames real time asks for, then draws once and sleeps until the next one is owed.
 // The frames are those of a headless run; only this loop and the drawing read the clock.
-int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run) {
+int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run, bool keepWindowed) {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return Fail(std::string("SDL: ") + SDL_GetError());
     auto& render = *runtime.GetModule<vorn::RenderModule>();
     auto& input = *runtime.GetModule<vorn::InputModule>();
     std::string error;
-    if (!render.OpenWindow({}, error)) return Fail(error);
+    vorn::WindowOptions window;
+    window.width = vorn::game::Settings::kWindowSize.width;
+    window.height = vorn::game::Settings::kWindowSize.height;
+    if (!render.OpenWindow(window, error)) return Fail(error);
+    vorn::game::Settings::ApplyScreenModeAtStart(keepWindowed);
     input.ConnectToSdl();
     vorn::Display& display = render.GetDisplay();
     vorn::FramePacer pacer;
@@ -146,7 +151,7 @@ int main(int argc, char** argv) {
     }
     vorn::ScriptedRun windowRun(runtime, run);
     if (int code = windowRun.Begin(); code != 0) return Shown(code);
-    if (int code = RunWindow(runtime, windowRun); code != 0) return code;
+    if (int code = RunWindow(runtime, windowRun, options.windowed); code != 0) return code;
     int code = windowRun.End();
     std::fflush(stdout);
     return Shown(code);

@@ -130,6 +130,7 @@ bool Display::SetFullscreen(DisplayMode mode) {
         return false;
     }
     m_Fullscreen = true;
+    Switched();
     return true;
 }
 
@@ -147,7 +148,15 @@ bool Display::SetWindowed(int width, int height) {
     SDL_SetWindowSize(m_Window, width, height);
     SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     m_Fullscreen = false;
+    Switched();
     return true;
+}
+
+void Display::Switched() {
+    // The window's own size events may come late or not at all (no window manager): the
+    // new size is fetched now and announced either way.
+    SDL_PumpEvents();
+    Resized.Invoke(DrawableSize());
 }
 
 void Display::SetFocus(bool focused) {

@@ -66,6 +66,7 @@ public:
 private:
     Display(SDL_Window* window, bool ownsVideo);
     void SetFocus(bool focused);
+    void Switched();
 
     SDL_Window* m_Window = nullptr;
     bool m_OwnsVideo = false;

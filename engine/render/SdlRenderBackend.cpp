@@ -77,6 +77,9 @@ SDL_Texture* SdlRenderBackend::Lookup(TextureId id) const {
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
+    // The whole output, as it is now: without a window manager a mode switch may leave the
+    // viewport of the previous size behind, and the picture would be drawn zoomed and cut.
+    SDL_RenderSetViewport(m_Renderer, nullptr);
     SetClip(nullptr);
     SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(m_Renderer);

@@ -44,6 +44,7 @@ TEST(CommandLineTest, EveryOptionSetsItsField) {
         {{"--screenshot-frame", "4", "--screenshot", "s.png", "--headless", "--frames", "9"},
          [](const Options& o) { return o.screenshotFrame == 4; }},
         {{"--dev"}, [](const Options& o) { return o.dev; }},
+        {{"--windowed"}, [](const Options& o) { return o.windowed && !o.headless; }},
         {{"--help"}, [](const Options& o) { return o.help; }},
         {{"-h"}, [](const Options& o) { return o.help; }},
         {{},

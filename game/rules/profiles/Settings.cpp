@@ -72,6 +72,10 @@ void Settings::ChangeScreenMode(bool fullScreen) {
     StoredSettings::SetInt(Keys::kFullscreenWritten, fullScreen ? 0 : 1);
 }
 
+void Settings::ApplyScreenModeAtStart(bool keepWindowed) {
+    if (!keepWindowed && FullScreen()) ChangeScreenMode(true);
+}
+
 Settings::ScreenSize Settings::FullScreenSize(ScreenSize largestMode) {
     int longSide = std::max(largestMode.width, largestMode.height);
     int shortSide = std::min(largestMode.width, largestMode.height);

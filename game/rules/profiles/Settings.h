@@ -17,6 +17,9 @@ public:
     static void SetSmoothAnimation(bool smooth);
 
     static void ChangeScreenMode(bool fullScreen);
+    // At start the window has the window size; the stored full-screen choice then applies unless
+    // this run is held in a window (the stored choice stays as it is).
+    static void ApplyScreenModeAtStart(bool keepWindowed);
 
     struct ScreenSize {
         int width = 0, height = 0;

@@ -8,8 +8,7 @@
 namespace vorn::game {
 namespace {
 
-class SettingsTest : public vorn::testing::TempDataFolder {
-};
+class SettingsTest : public vorn::testing::TempDataFolder {};
 
 TEST_F(SettingsTest, AFreshInstallationHasFullVolumesAndBothSwitchesOn) {
     EXPECT_EQ(Settings::SoundVolume(), 1);
@@ -70,6 +69,26 @@ TEST_F(SettingsTest, ASmallScreenIsAskedFor1080pAndTheWindowIs1066By600) {
     EXPECT_FALSE(display.IsFullscreen());
     EXPECT_EQ(display.DrawableSize(), (PixelSize{1066, 600}));
     EXPECT_FALSE(Settings::FullScreen());
+}
+
+TEST_F(SettingsTest, TheStoredScreenModeAppliesAtStartUnlessTheRunIsHeldInAWindow) {
+    struct Case {
+        bool storedFullScreen, keepWindowed, expectFullScreen;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        StoredSettings::SetInt("full_screen", c.storedFullScreen ? 0 : 1);
+        StoredSettings::SetInt("fullscreen", 7);  // shows whether the mode was switched
+        Runtime runtime;
+        auto& render = runtime.AddModule<RenderModule>();
+        render.Use(std::make_unique<Display>(PixelSize{1066, 600}), std::make_unique<NullRenderBackend>());
+        Settings::ApplyScreenModeAtStart(c.keepWindowed);
+        Display& display = render.GetDisplay();
+        EXPECT_EQ(display.IsFullscreen(), c.expectFullScreen) << c.storedFullScreen << c.keepWindowed;
+        EXPECT_EQ(render.OutputSize(), (c.expectFullScreen ? PixelSize{1920, 1080} : PixelSize{1066, 600}))
+            << "the drawing follows the switch";
+        EXPECT_EQ(Settings::FullScreen(), c.storedFullScreen) << "the stored choice is kept";
+        EXPECT_EQ(StoredSettings::GetInt("fullscreen", -1), c.expectFullScreen ? 0 : 7);
+    }
 }
 
 }  // namespace
