@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/ErrorBox.h"
 #include "engine/core/Core.h"
+#include "engine/core/DrawCap.h"
 #include "engine/core/FramePacer.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
@@ -56,6 +57,15 @@ int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run, bool keepWindowed)
     input.ConnectToSdl();
     vorn::Display& display = render.GetDisplay();
     vorn::FramePacer pacer;
+    // Without vsync nothing waits for the screen: drawing is held to its refresh rate.
+    double refreshHz = 0;
+    if (!render.Backend().PresentsWithVsync()) {
+        SDL_DisplayMode mode{};
+        refreshHz = SDL_GetWindowDisplayMode(display.Window(), &mode) == 0 && mode.refresh_rate > 0
+                        ? mode.refresh_rate
+                        : 60;
+    }
+    vorn::DrawCap drawCap(refreshHz);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
@@ -67,13 +77,15 @@ int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run, bool keepWindowed)
             input.HandleSdlEvent(event);
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        int frames = pacer.Advance(static_cast<double>(now - last) / frequency);
+        double elapsed = static_cast<double>(now - last) / frequency;
+        int frames = pacer.Advance(elapsed);
+        drawCap.Pass(elapsed);
         last = now;
         for (int i = 0; i < frames && running && !run.Finished(); ++i) {
             run.StepFrame();
             if (vorn::Application::QuitRequested()) running = false;
         }
-        if (frames > 0) runtime.Draw();
+        if (frames > 0 && drawCap.Allow()) runtime.Draw();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         double wait = pacer.UntilNextFrame() - spent;
         if (running && wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));

@@ -33,6 +33,8 @@ public:
     // False for the null backend: pictures then skip rasterising.
     virtual bool DrawsPixels() const = 0;
     virtual PixelSize OutputSize() const = 0;
+    // True when presenting waits for the screen's refresh.
+    virtual bool PresentsWithVsync() const { return false; }
 
     // The surface must be SDL_PIXELFORMAT_RGBA32 with straight alpha. 0 on failure.
     virtual TextureId CreateTexture(SDL_Surface& rgba, BlendMode blend) = 0;

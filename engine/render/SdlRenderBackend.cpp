@@ -30,9 +30,14 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, b
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Asked again of whatever renderer came: a fallback one may still wait for the screen.
+    if (vsync && !software) SDL_RenderSetVSync(renderer, 1);
     SDL_RendererInfo info{};
-    bool isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, isSoftware));
+    bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    bool isSoftware = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, isSoftware));
+    backend->m_Vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return backend;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {

@@ -27,6 +27,7 @@ public:
     TextureId CreateTexture(SDL_Surface& rgba, BlendMode blend) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
+    bool PresentsWithVsync() const override { return m_Vsync; }
     void SetClip(const SDL_Rect* rect) override;
     void DrawGeometry(TextureId texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount) override;
@@ -45,6 +46,7 @@ private:
     std::vector<SDL_Texture*> m_Textures;  // slot id - 1; null where freed
     std::vector<TextureId> m_FreeSlots;
     bool m_ReportedGeometryError = false;
+    bool m_Vsync = false;
 };
 
 }  // namespace vorn
