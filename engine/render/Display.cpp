@@ -213,6 +213,19 @@ bool Display::IsWebAddress(std::string_view url) {
     });
 }
 
+bool Display::OpenLocalFile(const std::string& absolutePath, std::string* error) {
+    if (absolutePath.empty() || absolutePath.front() != '/') {
+        if (error) *error = "not an absolute path";
+        return false;
+    }
+    if (SDL_OpenURL(("file://" + absolutePath).c_str()) != 0) {
+        if (error) *error = SDL_GetError();
+        Log::Warn(std::string("cannot open the browser: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 bool Display::OpenUrl(std::string_view url, std::string* error) {
     if (!IsWebAddress(url)) {
         if (error) *error = "only http and https addresses can be opened";

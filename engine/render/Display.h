@@ -62,6 +62,9 @@ public:
     // address from content or a save must not start programs or open local files.
     static bool OpenUrl(std::string_view url, std::string* error = nullptr);
     static bool IsWebAddress(std::string_view url);
+    // Opens a local file (an absolute path to an existing file) in the user's browser. Which
+    // files may be opened is the caller's decision.
+    static bool OpenLocalFile(const std::string& absolutePath, std::string* error = nullptr);
 
 private:
     Display(SDL_Window* window, bool ownsVideo);

@@ -13,6 +13,11 @@ inline const TextKey<> kDialogCancel{"dialog.cancel"};
 inline const TextKey<1> kHudZombieLevel{"hud.zombie_level"};
 inline const TextKey<1> kHudYourHouse{"hud.your_house"};
 
+// The game menu's link: no browser could be opened ({0} is the help page's file), or the
+// address is not one the menu may open.
+inline const TextKey<1> kMenuNoBrowser{"menu.no_browser"};
+inline const TextKey<> kMenuLinkRefused{"menu.link_refused"};
+
 // The profile screens' refusals and notices; {0} is a player's name in quotation marks.
 inline const TextKey<> kProfileNoPlayer{"profile.no_player"};
 inline const TextKey<> kProfileNoCurrent{"profile.no_current"};

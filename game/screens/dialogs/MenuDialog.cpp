@@ -10,7 +10,10 @@
 #include "game/actors/effects/AudioController.h"
 #include "game/rules/profiles/PlayerManager.h"
 #include "game/rules/profiles/Settings.h"
+#include "game/rules/text/GameText.h"
+#include "game/rules/text/TextKeys.h"
 #include "game/screens/SceneUtil.h"
+#include "game/screens/dialogs/HelpPage.h"
 #include "game/screens/hud/BattleSpeed.h"
 
 namespace vorn::game {
@@ -37,10 +40,12 @@ void MenuDialog::VisitFields(FieldVisitor& v) {
     v.Field("toggleFullscreen", toggleFullscreen);
     v.Field("toggleSmoothAnimation", toggleSmoothAnimation);
     v.Field("buttonAlmanac", buttonAlmanac);
+    v.Field("textLinkMessage", textLinkMessage);
 }
 
 void MenuDialog::OnEnable() {
     Super::OnEnable();
+    if (Text* text = textLinkMessage.Get()) text->SetText("");
     // Without notifying: showing the stored values is no change to store.
     if (sliderMusic) sliderMusic->SetValueWithoutNotify(Settings::MusicVolume());
     if (sliderSound) sliderSound->SetValueWithoutNotify(Settings::SoundVolume());
@@ -98,8 +103,18 @@ void MenuDialog::OnClick_Back() {
 }
 
 void MenuDialog::OnClick_GoToUrl(const std::string& url) {
-    std::string error;
-    if (!Display::OpenUrl(url, &error)) Log::Warn("cannot open '" + url + "': " + error);
+    std::string error, message;
+    if (Display::IsWebAddress(url)) {
+        if (!Display::OpenUrl(url, &error)) message = GameText::Format(texts::kMenuNoBrowser, url);
+    } else if (std::optional<std::string> page = HelpPage::Resolve(url)) {
+        if (!Display::OpenLocalFile(*page, &error)) message = GameText::Format(texts::kMenuNoBrowser, *page);
+    } else {
+        error = "not a web address nor the help page";
+        message = GameText::Get(texts::kMenuLinkRefused);
+    }
+    if (message.empty()) return;
+    Log::Warn("cannot open '" + url + "': " + error);
+    if (Text* text = textLinkMessage.Get()) text->SetText(message);
 }
 
 void MenuDialog::OnCheckChanged_Fullscreen() {

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSceneFixture.h"
+#include "game/rules/text/GameText.h"
+#include "game/rules/text/TextKeys.h"
 #include "game/screens/SceneUtil.h"
 #include "game/screens/dialogs/MenuDialog.h"
 #include "game/screens/hud/FlagMeter.h"
@@ -144,6 +146,20 @@ TEST_F(HudTest, TheGameOverToastFinishesWhileTimeStandsStillAndOpensTheDialog) {
     EXPECT_TRUE(hud->BlockClicks());
     LoseFocus();
     EXPECT_FALSE(PauseDialog::IsEnabled()) << "time already stands still";
+}
+
+TEST_F(HudTest, TheMenuSaysSoWhenItsLinkOpensNothing) {
+    StartBattle();
+    Text* message = Object::Create("LinkMessage", &menu->Owner().GetTransform())->AddComponent<Text>();
+    menu->textLinkMessage = message;
+    MenuDialog::Show();
+    menu->OnClick_GoToUrl("file:///etc/passwd");
+    EXPECT_EQ(message->GetText(), GameText::Get(texts::kMenuLinkRefused));
+    EXPECT_FALSE(message->GetText().empty());
+    MenuDialog::Hide();
+    MenuDialog::Show();
+    EXPECT_EQ(message->GetText(), "") << "a new look at the menu starts without the old message";
+    MenuDialog::Hide();
 }
 
 TEST_F(HudTest, TheWinToastHoldsTheBlockAndTakesAReleaseNearTheCentreOnce) {
