@@ -1,5 +1,7 @@
 #include "engine/render/DrawContext.h"
 
+#include <cmath>
+
 namespace vorn {
 
 namespace {
@@ -63,12 +65,13 @@ void DrawContext::Prepare(TextureId texture, size_t vertices) {
     }
 }
 
-void DrawContext::Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoint (&uv)[4],
-                       SDL_Color color) {
+void DrawContext::Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoint (&uv)[4], SDL_Color color,
+                       bool snapToPixels) {
     Prepare(texture, 4);
     int base = static_cast<int>(m_Vertices.size());
     for (int i = 0; i < 4; ++i) {
         Vec2 s = m_View.WorldToScreen(world[i]);
+        if (snapToPixels) s = {std::round(s.x), std::round(s.y)};
         m_Vertices.push_back({{s.x, s.y}, color, uv[i]});
     }
     for (int i : {0, 1, 2, 2, 3, 0}) m_Indices.push_back(base + i);

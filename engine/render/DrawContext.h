@@ -34,7 +34,11 @@ public:
 
     // Corners in world units, in order bottom-left, bottom-right, top-right, top-left, with
     // their texture coordinates.
-    void Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
+    // snapToPixels puts the corners on whole pixels: tiles laid side by side then share their
+    // edges exactly, where a renderer cutting a rectangle's corner and width to whole pixels
+    // apart would leave a column between them.
+    void Quad(TextureId texture, const Vec2 (&world)[4], const SDL_FPoint (&uv)[4], SDL_Color color,
+              bool snapToPixels = false);
     // Vertices already in screen pixels; indices refer to this call's vertices.
     void Mesh(TextureId texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 

@@ -69,11 +69,12 @@ void DrawWave(DrawContext& ctx, TextureId texture, TextureId flashTexture, const
 }
 
 void QuadPair(DrawContext& ctx, TextureId texture, TextureId flashTexture, const Vec2 (&local)[4],
-              const SDL_FPoint (&uv)[4], const Affine2& toWorld, SDL_Color color, float flash) {
+              const SDL_FPoint (&uv)[4], const Affine2& toWorld, SDL_Color color, float flash,
+              bool snapToPixels = false) {
     Vec2 world[4];
     for (int i = 0; i < 4; ++i) world[i] = toWorld.Apply(local[i]);
-    ctx.Quad(texture, world, uv, color);
-    if (flash > 0 && flashTexture) ctx.Quad(flashTexture, world, uv, FlashColor(flash));
+    ctx.Quad(texture, world, uv, color, snapToPixels);
+    if (flash > 0 && flashTexture) ctx.Quad(flashTexture, world, uv, FlashColor(flash), snapToPixels);
 }
 
 // Textures for this look; false when the picture cannot be drawn on this backend.
@@ -127,7 +128,7 @@ void DrawPictureTiled(DrawContext& ctx, Picture& picture, const Affine2& toWorld
                 float u1 = Clamp01((x1 - x0) / b.Width());
                 const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
                 const SDL_FPoint uv[4] = {{0, 1}, {u1, 1}, {u1, v0}, {0, v0}};
-                QuadPair(ctx, tex, 0, local, uv, toWorld, sdlColor, 0);
+                QuadPair(ctx, tex, 0, local, uv, toWorld, sdlColor, 0, true);
             }
         }
     };

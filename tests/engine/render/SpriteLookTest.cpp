@@ -161,6 +161,29 @@ TEST_F(SpriteLookTest, LargeTiledAreasDrawEveryTile) {
     EXPECT_TRUE(Near(At({5.7f, 0}), {0, 0, 0}));
 }
 
+TEST_F(SpriteLookTest, TiledAreasLeaveNoGapBetweenTiles) {
+    // Tiles whose edges fall on whole pixels only up to float rounding: a renderer that cuts an
+    // edge and a width to whole pixels apart leaves a column of background between two tiles.
+    auto tile = Flat("lawn_gap", "#00ff00", "0 -320 280 320");
+    for (float x : {-11.2f, -10.9f, -7.0f}) {
+        SCOPED_TRACE(x);
+        SpriteRenderer* lawn = Sprite(tile, {x, -6, 0});
+        lawn->drawMode = SpriteDrawMode::Tiled;
+        lawn->size = {22.4f, 6.4f};
+        Draw();
+        int gaps = 0;
+        const int y = static_cast<int>(camera->WorldToScreen({0, -3}).y);
+        const int right = std::min(frame->w, static_cast<int>(camera->WorldToScreen({x + 22.4f, 0}).x) - 1);
+        for (int px = std::max(0, static_cast<int>(camera->WorldToScreen({x, 0}).x) + 1); px < right; ++px) {
+            const Uint8* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + px * 4;
+            gaps += p[1] < 200;
+        }
+        EXPECT_EQ(gaps, 0);
+        Destroy(&lawn->Owner());
+        runtime->StepFrames(1);
+    }
+}
+
 TEST_F(SpriteLookTest, SharedMaterialChangesEveryUserUntilOneCopiesIt) {
     auto shared = std::make_shared<Material>(Shader::Sprite, "test/shared");
     auto white = Flat("white", "#ffffff");
