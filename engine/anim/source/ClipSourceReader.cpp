@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/JsonBounds.h"
+
 namespace vorn {
 
 namespace {
@@ -62,6 +64,10 @@ private:
         auto text = m_Read(path);
         if (!text) {
             m_Diag.Error(path, "file not found");
+            return std::nullopt;
+        }
+        if (auto deep = JsonNestingFault(*text)) {
+            m_Diag.Error(path, "not valid JSON: " + *deep);
             return std::nullopt;
         }
         try {
