@@ -20,6 +20,8 @@ constexpr int64_t kMaxFrame = 100'000'000;
 // Positions and time scales beyond these are typing mistakes or hostile, never play.
 constexpr double kMaxCoordinate = 1e6;
 constexpr double kMaxSpeed = 100;
+// A drag expands into one move a frame.
+constexpr int64_t kMaxDragFrames = 3600;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -147,8 +149,10 @@ private:
 
     std::string Drag() {
         double v[5] = {0, 0, 0, 0, kDefaultDragFrames};
-        if (!Numbers(v, 4, 1) || v[4] < 1 || v[4] != static_cast<double>(static_cast<int64_t>(v[4])))
-            return "drag needs [world|screen] X1 Y1 X2 Y2 [FRAMES of 1 or more]";
+        if (!Numbers(v, 4, 1) || v[4] < 1 || v[4] > double(kMaxDragFrames) ||
+            v[4] != static_cast<double>(static_cast<int64_t>(v[4])))
+            return "drag needs [world|screen] X1 Y1 X2 Y2 [FRAMES from 1 to " +
+                   std::to_string(kMaxDragFrames) + "]";
         auto frames = static_cast<int64_t>(v[4]);
         Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
         Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};

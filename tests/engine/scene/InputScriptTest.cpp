@@ -86,11 +86,13 @@ TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
         "at 9 move 1e300 1\n"
         "at 9 speed inf\n"
         "at 9 speed 1e9\n"
-        "at 100000001 key A\n";
+        "at 100000001 key A\n"
+        "at 9 drag 0 0 1 1 1000000000\n"
+        "at 9 drag 0 0 1 1 3601\n";
     InputScript script;
     std::vector<std::string> errors;
     EXPECT_FALSE(InputScript::Parse(text, "bad.txt", script, errors));
-    ASSERT_EQ(errors.size(), 15u);
+    ASSERT_EQ(errors.size(), 17u);
     for (size_t i = 0; i < errors.size(); ++i)
         EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i < 7 ? i + 1 : i + 2) + ": ", 0), 0u)
             << errors[i];
