@@ -24,6 +24,10 @@ struct ReadResult {
 
 class Files {
 public:
+    // Larger files are refused: nothing the game keeps comes near it.
+    static constexpr long long kMaxReadSize = 64LL << 20;
+
+    // Only regular files are read (a pipe, device or folder is refused, never waited on).
     static ReadResult ReadAll(const std::string& path);
     // Replaces the file's whole content; on failure the old file is left as it was and false is
     // returned with the reason in `error`.
