@@ -210,6 +210,18 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, std::str
     return true;
 }
 
+bool Files::WriteInPlace(const std::string& path, std::string_view data, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot create", path, errno);
+    if (!WriteAllBytes(fd, data)) {
+        int err = errno;
+        ::close(fd);
+        return Fail(error, "cannot write", path, err);
+    }
+    if (::close(fd) != 0) return Fail(error, "cannot close", path, errno);
+    return true;
+}
+
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);

@@ -32,6 +32,9 @@ public:
     // Replaces the file's whole content; on failure the old file is left as it was and false is
     // returned with the reason in `error`.
     static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+    // Writes in place (for outputs such as a screenshot, which may go to a device); every
+    // failure, also one reported only when the file is closed, is returned.
+    static bool WriteInPlace(const std::string& path, std::string_view data, std::string* error = nullptr);
     static bool Exists(const std::string& path);
     // Both paths name one file (also true on a file system that ignores letter case).
     static bool SameFile(const std::string& a, const std::string& b);
