@@ -46,4 +46,16 @@ check missing-content 1 "does not exist" "$vorn" --check-content --content "$wor
 check log-full-device 2 "cannot write the log" "${run[@]}" --log /dev/full
 check screenshot-full-device 1 "No space left" "${run[@]}" --screenshot /dev/full
 
+# Stored settings the start reads: refused by name, the run goes on with defaults.
+battle=("$vorn" --headless --level levels/day/FrontYard2.json --frames 5)
+(echo -n '{"a": '; nest 100000 '[' ']'; echo '}') >"$data/settings.json"
+check deep-settings 0 "is damaged" "${battle[@]}"
+rm -rf "$data"/settings.json*
+mkfifo "$data/settings.json"
+check fifo-settings 0 "not a regular file" "${battle[@]}"
+rm -rf "$data"/settings.json*
+ln -s /dev/zero "$data/settings.json"
+check zero-settings 0 "not a regular file" "${battle[@]}"
+rm -rf "$data"/settings.json*
+
 exit $failed
