@@ -1,17 +1,24 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vorn::app {
 
 namespace {
-bool ParseInt(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && end != text;
+// Digits only: no sign, no spaces, nothing after, and within the type's range.
+bool ParseWhole(const char* text, uint64_t& out) {
+    const char* end = text + std::strlen(text);
+    if (text == end || *text < '0' || *text > '9') return false;
+    auto [stop, problem] = std::from_chars(text, end, out);
+    return problem == std::errc() && stop == end;
 }
+
+// A run longer than this (about 19 days of frames) is a mistake, not a run.
+constexpr int64_t kMaxFrames = 100'000'000;
 
 template <bool Options::*Flag>
 bool Switch(Options& out, const char*) {
@@ -25,19 +32,17 @@ bool Text(Options& out, const char* value) {
     return true;
 }
 
-template <int64_t Options::*Field, long long Smallest>
+template <int64_t Options::*Field, int64_t Smallest>
 bool Count(Options& out, const char* value) {
-    long long number = 0;
-    if (!ParseInt(value, number) || number < Smallest) return false;
-    out.*Field = number;
+    uint64_t number = 0;
+    if (!ParseWhole(value, number) || number < uint64_t(Smallest) || number > uint64_t(kMaxFrames))
+        return false;
+    out.*Field = static_cast<int64_t>(number);
     return true;
 }
 
 bool Seed(Options& out, const char* value) {
-    long long number = 0;
-    if (!ParseInt(value, number)) return false;
-    out.seed = static_cast<uint64_t>(number);
-    return true;
+    return ParseWhole(value, out.seed);
 }
 
 // In the order --help lists them.
@@ -52,9 +57,10 @@ const CommandLineOption kOptions[] = {
      "level record to put in use (a content path, e.g. levels/A1.json);\n"
      "its scene is started unless --scene names one",
      Text<&Options::level>},
-    {"--frames", nullptr, "N", "a number of frames", nullptr,
+    {"--frames", nullptr, "N", "a number of frames", "a number of frames from 0 to 100000000",
      "stop after N frames (a window without it runs until closed)", Count<&Options::frames, 0>},
-    {"--seed", nullptr, "S", "a number", nullptr, "seed of the game's random generator (default 1)", Seed},
+    {"--seed", nullptr, "S", "a number", "a whole number from 0 to 18446744073709551615",
+     "seed of the game's random generator (default 1)", Seed},
     {"--script", nullptr, "FILE", "a script file", nullptr,
      "timed input for the run, in a window too (format: README.md,\n"
      "\"Scripted runs\")",
@@ -73,7 +79,7 @@ const CommandLineOption kOptions[] = {
      "headless: draw a frame with SDL's software renderer (offscreen, no\n"
      "display needed) and write it to FILE as a PNG",
      Text<&Options::screenshot>},
-    {"--screenshot-frame", nullptr, "N", "a frame number", "a frame number from 1",
+    {"--screenshot-frame", nullptr, "N", "a frame number", "a frame number from 1 to 100000000",
      "the frame to draw (default: the last one)", Count<&Options::screenshotFrame, 1>},
     {"--windowed", nullptr, nullptr, nullptr, nullptr,
      "play in a window this run, even when full screen is the stored\n"

@@ -20,6 +20,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
+#include "engine/scene/ContentPaths.h"
 #include "engine/scene/ScriptedRun.h"
 #include "game/rules/profiles/Settings.h"
 
@@ -95,12 +96,32 @@ int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run, bool keepWindowed)
 
 // --check-content: every fault on its own line, then a summary.
 int CheckContent() {
+    // A folder that is not there holds no faults, but nothing was checked either.
+    for (const std::filesystem::path& root : vorn::ContentPaths::Roots()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root, ec)) {
+            std::printf("content check: the content folder %s does not exist\n", root.string().c_str());
+            return 1;
+        }
+    }
     vorn::ContentCheckReport report = vorn::ContentCheck::Run();
     for (const vorn::ContentFault& fault : report.faults.All()) std::printf("%s\n", fault.Describe().c_str());
     std::printf("content check: %d scenes, %d templates, %d data assets, %zu fault%s\n", report.scenes,
                 report.templates, report.dataAssets, report.faults.Count(),
                 report.faults.Count() == 1 ? "" : "s");
     return report.Passed() ? 0 : 1;
+}
+
+// A run log that did not reach its file (a full disk) fails the run.
+int LogWritten(const Options& options, std::ofstream& logFile, int code) {
+    bool toStdout = options.log == "-";
+    if (std::fflush(stdout) != 0 || (toStdout && std::ferror(stdout)))
+        return code != 0 ? code : Fail("cannot write the log to standard output");
+    if (logFile.is_open()) {
+        logFile.flush();
+        if (!logFile) return code != 0 ? code : Fail("cannot write the log file '" + options.log + "'");
+    }
+    return code;
 }
 
 }  // namespace
@@ -158,13 +179,10 @@ int main(int argc, char** argv) {
         }
         int code = vorn::ScriptedRun::Run(runtime, run);
         if (code == 0 && !options.screenshot.empty() && !render.ScreenshotWritten()) code = 1;
-        std::fflush(stdout);
-        return code;
+        return LogWritten(options, logFile, code);
     }
     vorn::ScriptedRun windowRun(runtime, run);
     if (int code = windowRun.Begin(); code != 0) return Shown(code);
     if (int code = RunWindow(runtime, windowRun, options.windowed); code != 0) return code;
-    int code = windowRun.End();
-    std::fflush(stdout);
-    return Shown(code);
+    return Shown(LogWritten(options, logFile, windowRun.End()));
 }

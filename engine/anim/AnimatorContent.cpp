@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetCache.h"
@@ -263,6 +264,10 @@ namespace {
 
 std::shared_ptr<AnimatorController> Parse(std::string_view text, const std::string& source,
                                           ParseError& error) {
+    if (auto deep = JsonNestingFault(text)) {
+        error = {"", "not valid JSON: " + *deep};
+        return nullptr;
+    }
     json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) {
         error = {"", "not valid JSON"};

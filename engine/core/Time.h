@@ -2,6 +2,7 @@
 // Game time. A frame is always kFixedStep of real time, in a window as in a headless run. The
 // global time scale (0, 1 or 2) scales frame time, the fixed step count and the game clock;
 // unscaled values advance exactly kFixedStep per frame. The values are the current runtime's.
+#include <cmath>
 #include <cstdint>
 
 namespace vorn {
@@ -26,7 +27,10 @@ public:
     static float UnscaledDeltaTime() { return s_State->unscaledDeltaTime; }
     static float FixedDeltaTime() { return static_cast<float>(kFixedStep); }
     static float TimeScale() { return s_State->timeScale; }
-    static void SetTimeScale(float scale) { s_State->timeScale = scale < 0 ? 0 : scale; }
+    // A scale that is not a number would poison every clock; it is taken as a pause.
+    static void SetTimeScale(float scale) {
+        s_State->timeScale = std::isfinite(scale) && scale > 0 ? scale : 0;
+    }
     // Game-time clock since the runtime started.
     static double Now() { return s_State->gameTime; }
     static double UnscaledNow() { return s_State->unscaledTime; }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Log.h"
 
 namespace vorn {
@@ -63,11 +64,12 @@ bool PhysicsLayers::LoadFile(const std::string& path) {
 // Listed pairs meet, every other pair does not; "*" stands for every named layer.
 bool PhysicsLayers::Parse(std::string_view text, std::string& error) {
     using nlohmann::json;
-    json doc = json::parse(text, nullptr, false);
     auto fail = [&](const std::string& what) {
         error = what;
         return false;
     };
+    if (auto deep = JsonNestingFault(text)) return fail("not valid JSON: " + *deep);
+    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     const json* layers = doc.contains("layers") ? &doc["layers"] : nullptr;
     const json* pairs = doc.contains("pairs") ? &doc["pairs"] : nullptr;

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/RuntimeState.h"
 
 namespace fs = std::filesystem;
@@ -69,12 +71,42 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+// What lies at `path` when it is there but is no regular file (a folder, a pipe, a device, a
+// link), else null.
+const char* OddEntry(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return nullptr;
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISLNK(st.st_mode)) return "a symbolic link";
+    if (S_ISFIFO(st.st_mode)) return "a pipe";
+    return "a special file";
+}
+
+// Something that is not a file standing where a save goes would make every later save fail; it
+// is moved aside under a free name (not ours to delete) and the save goes on.
+bool SetAsideOddEntry(const std::string& path, std::string* error) {
+    const char* odd = OddEntry(path);
+    if (!odd) return true;
+    std::string aside = path + ".damaged";
+    for (int n = 2; ::access(aside.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
+        if (n > 99)
+            return Fail(error, std::string("cannot set aside ") + odd + " standing in place of", path,
+                        EEXIST);
+        aside = path + ".damaged" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        return Fail(error, std::string("cannot set aside ") + odd + " standing in place of", path, errno);
+    Log::Error(std::string(odd) + " stood in place of " + path + "; it was moved to " + aside);
+    return true;
+}
+
 // The current file becomes the backup without ever leaving the target missing: a second name
 // for it is made first and then moved over the old backup.
 bool KeepBackup(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;
     std::string backup = Files::BackupPath(path);
+    if (!SetAsideOddEntry(backup, error)) return false;
     std::string staging = backup + ".tmp";
     fs::remove(staging, ec);
     fs::create_hard_link(path, staging, ec);
@@ -94,13 +126,27 @@ bool KeepBackup(const std::string& path, std::string* error) {
 
 ReadResult Files::ReadAll(const std::string& path) {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so a pipe planted in place of a file cannot hang the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return result;
         result.status = ReadResult::Status::Failed;
         result.error = "cannot open " + path + ": " + std::strerror(errno);
         return result;
     }
+    auto refuse = [&](const std::string& why) {
+        ::close(fd);
+        result.status = ReadResult::Status::Failed;
+        result.error = "cannot read " + path + ": " + why;
+        result.data.clear();
+        return result;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return refuse(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+    if (st.st_size > kMaxReadSize) return refuse("larger than " + std::to_string(kMaxReadSize) + " bytes");
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -114,6 +160,9 @@ ReadResult Files::ReadAll(const std::string& path) {
             return result;
         }
         result.data.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (result.data.size() > size_t(kMaxReadSize))
+            return refuse("larger than " + std::to_string(kMaxReadSize) + " bytes");
     }
     ::close(fd);
     result.status = ReadResult::Status::Ok;
@@ -127,9 +176,14 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, std::str
         return Fail(error, what, path, err);
     };
 
+    if (!SetAsideOddEntry(path, error)) return false;
+    // A leftover temporary (or a link planted in its place) is removed, never written through:
+    // the new one is created exclusively and a link is not followed.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return Fail(error, "cannot remove the old temporary file of", path, errno);
     int fd = FaultStrikes(WriteStage::Open)
                  ? (errno = EACCES, -1)
-                 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return abandon("cannot create a temporary file for", errno);
     if (!WriteAllBytes(fd, data)) {
         int err = errno;
@@ -153,6 +207,18 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, std::str
     if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon("cannot replace", errno);
     SyncFolderOf(path);
     if (WriteFault* fault = Fault(); fault && fault->stage != WriteStage::None) --fault->writesLeft;
+    return true;
+}
+
+bool Files::WriteInPlace(const std::string& path, std::string_view data, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot create", path, errno);
+    if (!WriteAllBytes(fd, data)) {
+        int err = errno;
+        ::close(fd);
+        return Fail(error, "cannot write", path, err);
+    }
+    if (::close(fd) != 0) return Fail(error, "cannot close", path, errno);
     return true;
 }
 

@@ -24,10 +24,17 @@ struct ReadResult {
 
 class Files {
 public:
+    // Larger files are refused: nothing the game keeps comes near it.
+    static constexpr long long kMaxReadSize = 64LL << 20;
+
+    // Only regular files are read (a pipe, device or folder is refused, never waited on).
     static ReadResult ReadAll(const std::string& path);
     // Replaces the file's whole content; on failure the old file is left as it was and false is
     // returned with the reason in `error`.
     static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+    // Writes in place (for outputs such as a screenshot, which may go to a device); every
+    // failure, also one reported only when the file is closed, is returned.
+    static bool WriteInPlace(const std::string& path, std::string_view data, std::string* error = nullptr);
     static bool Exists(const std::string& path);
     // Both paths name one file (also true on a file system that ignores letter case).
     static bool SameFile(const std::string& a, const std::string& b);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/platform/DataFolder.h"
@@ -39,6 +40,7 @@ bool FitsInt(const Json& v) {
 }
 
 bool Parse(const std::string& text, std::map<std::string, Value>& out) {
+    if (JsonNestingFault(text)) return false;
     Json doc = Json::parse(text, nullptr, false);
     if (!doc.is_object()) return false;
     for (auto& [key, v] : doc.items()) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/render/Material.h"
@@ -33,6 +34,10 @@ std::shared_ptr<Material> MaterialCache::Load(std::string_view contentPath, std:
     std::string text;
     if (!file || !ReadTextFile(*file, text)) {
         error = "material " + key + ": file not found";
+        return nullptr;
+    }
+    if (auto deep = JsonNestingFault(text)) {
+        error = "material " + key + ": not valid JSON: " + *deep;
         return nullptr;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SvgCheck.h"
@@ -92,7 +93,8 @@ void CheckSortingLayers(ContentCheckContext& context) {
         for (const std::string& path : ContentPaths::List(folder, ".json")) {
             auto found = ContentPaths::Find(path);
             std::string text;
-            if (!found || !ReadTextFile(*found, text)) continue;
+            // Files that fail to parse are reported by the scene loader.
+            if (!found || !ReadTextFile(*found, text) || JsonNestingFault(text)) continue;
             nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
             if (!document.is_discarded()) CheckLayerNames(context, layers, path, document, "", "");
         }

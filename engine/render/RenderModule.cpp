@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PictureCache.h"
@@ -162,8 +163,27 @@ void RenderModule::WriteScreenshot() {
         Log::Error("screenshot " + path + ": this backend draws no pixels");
         return;
     }
-    if (IMG_SavePNG(pixels, path.c_str()) != 0) {
+    // Encoded in memory first, so a failed write (a full disk) is seen and reported.
+    std::string png;
+    SDL_RWops* sink = SDL_AllocRW();
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* rw, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)
+            ->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    sink->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+        return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    };
+    sink->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    std::string error;
+    if (IMG_SavePNG_RW(pixels, sink, 1) != 0) {
         Log::Error("screenshot " + path + ": " + IMG_GetError());
+    } else if (!Files::WriteInPlace(path, png, &error)) {
+        Log::Error("screenshot: " + error);
     } else {
         m_ScreenshotWritten = true;
         Log::Event("screenshot", path);

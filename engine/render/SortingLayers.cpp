@@ -1,9 +1,11 @@
 #include "engine/render/SortingLayers.h"
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/scene/ContentPaths.h"
@@ -33,7 +35,12 @@ bool SortingLayers::Load(const std::string& file, SortingLayers& out, std::strin
         error = file + ": cannot be read";
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (auto deep = JsonNestingFault(text)) {
+        error = file + ": not valid JSON: " + *deep;
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = file + ": not a JSON object";
         return false;

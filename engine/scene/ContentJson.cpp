@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
@@ -14,13 +15,18 @@ ContentReadResult ReadContentJson(const std::string& path, nlohmann::json& out, 
         faults.Add({path, "", "", "", "cannot be read"});
         return ContentReadResult::Invalid;
     }
+    if (auto deep = JsonNestingFault(text)) {
+        faults.Add({path, "", "", "", "not valid JSON: " + *deep});
+        return ContentReadResult::Invalid;
+    }
     try {
         out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
         // Keep the position and the reason, drop the library's error prefix.
         size_t at = what.find("parse error");
-        faults.Add({path, "", "", "", "not valid JSON: " + (at == std::string::npos ? what : what.substr(at))});
+        faults.Add(
+            {path, "", "", "", "not valid JSON: " + (at == std::string::npos ? what : what.substr(at))});
         return ContentReadResult::Invalid;
     }
     return ContentReadResult::Ok;

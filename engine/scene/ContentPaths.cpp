@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/RuntimeState.h"
+#include "engine/platform/Files.h"
 
 namespace vorn {
 
@@ -101,12 +102,9 @@ std::string ContentPaths::Stem(std::string_view path) {
 }
 
 bool ReadTextFile(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(text).str();
+    ReadResult read = Files::ReadAll(file.string());
+    if (!read.Ok()) return false;
+    out = std::move(read.data);
     return true;
 }
 

@@ -1,12 +1,13 @@
 #include "engine/scene/InputScript.h"
 
-#include "engine/input/Key.h"
-
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/input/Key.h"
 #include "engine/scene/ContentPaths.h"
 
 namespace vorn {
@@ -14,6 +15,13 @@ namespace vorn {
 namespace {
 
 constexpr int kDefaultDragFrames = 10;
+// Far beyond any run (about 19 days of frames), and far from where frame arithmetic overflows.
+constexpr int64_t kMaxFrame = 100'000'000;
+// Positions and time scales beyond these are typing mistakes or hostile, never play.
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxSpeed = 100;
+// A drag expands into one move a frame.
+constexpr int64_t kMaxDragFrames = 3600;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -35,15 +43,16 @@ bool ToNumber(std::string_view word, double& out) {
     std::string text(word);
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 bool ToFrame(std::string_view word, int64_t& out) {
     if (word.empty()) return false;
     std::string text(word);
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text.c_str(), &end, 10);
-    if (end != text.c_str() + text.size()) return false;
+    if (end != text.c_str() + text.size() || errno == ERANGE) return false;
     out = v;
     return true;
 }
@@ -61,7 +70,8 @@ public:
 
     // Returns an error message, or empty.
     std::string Command(std::string_view command) {
-        if (command == "click" || command == "press" || command == "release" || command == "move") return Pointer(command);
+        if (command == "click" || command == "press" || command == "release" || command == "move")
+            return Pointer(command);
         if (command == "drag") return Drag();
         if (command == "key" || command == "keydown" || command == "keyup") return Key(command);
         if (command == "text" || command == "note") {
@@ -76,8 +86,8 @@ public:
         }
         if (command == "speed") {
             double scale = 0;
-            if (!ToNumber(NextWord(m_Rest), scale) || scale < 0 || !Trim(m_Rest).empty())
-                return "speed needs one time scale of 0 or more";
+            if (!ToNumber(NextWord(m_Rest), scale) || scale < 0 || scale > kMaxSpeed || !Trim(m_Rest).empty())
+                return "speed needs one time scale from 0 to " + Number(kMaxSpeed);
             ScriptAction a = Base(ScriptAction::Kind::Speed, "speed " + Number(scale));
             a.speed = static_cast<float>(scale);
             m_Out.push_back(a);
@@ -113,7 +123,7 @@ private:
         for (size_t i = 0; i < count + optional; ++i) {
             std::string_view word = NextWord(m_Rest);
             if (word.empty() && i >= count) return true;
-            if (!ToNumber(word, out[i])) return false;
+            if (!ToNumber(word, out[i]) || std::abs(out[i]) > kMaxCoordinate) return false;
         }
         return Trim(m_Rest).empty();
     }
@@ -129,8 +139,9 @@ private:
             m_Out.push_back(PointerAt(K::PointerDown, p, line));
             m_Out.push_back(PointerAt(K::PointerUp, p, "", 1));
         } else {
-            m_Out.push_back(PointerAt(command == "press" ? K::PointerDown : command == "release" ? K::PointerUp
-                                                                                                 : K::PointerMove,
+            m_Out.push_back(PointerAt(command == "press"     ? K::PointerDown
+                                      : command == "release" ? K::PointerUp
+                                                             : K::PointerMove,
                                       p, line));
         }
         return {};
@@ -138,14 +149,16 @@ private:
 
     std::string Drag() {
         double v[5] = {0, 0, 0, 0, kDefaultDragFrames};
-        if (!Numbers(v, 4, 1) || v[4] < 1 || v[4] != static_cast<double>(static_cast<int64_t>(v[4])))
-            return "drag needs [world|screen] X1 Y1 X2 Y2 [FRAMES of 1 or more]";
+        if (!Numbers(v, 4, 1) || v[4] < 1 || v[4] > double(kMaxDragFrames) ||
+            v[4] != static_cast<double>(static_cast<int64_t>(v[4])))
+            return "drag needs [world|screen] X1 Y1 X2 Y2 [FRAMES from 1 to " +
+                   std::to_string(kMaxDragFrames) + "]";
         auto frames = static_cast<int64_t>(v[4]);
         Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
         Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
         using K = ScriptedInputEvent::Kind;
-        std::string line = "drag " + SpaceWord() + " " + Number(v[0]) + " " + Number(v[1]) + " " + Number(v[2]) +
-                           " " + Number(v[3]) + " " + std::to_string(frames);
+        std::string line = "drag " + SpaceWord() + " " + Number(v[0]) + " " + Number(v[1]) + " " +
+                           Number(v[2]) + " " + Number(v[3]) + " " + std::to_string(frames);
         m_Out.push_back(PointerAt(K::PointerDown, from, line));
         for (int64_t i = 1; i <= frames; ++i)
             m_Out.push_back(PointerAt(K::PointerMove, Lerp(from, to, static_cast<float>(i) / frames), "", i));
@@ -156,7 +169,8 @@ private:
     std::string Key(std::string_view command) {
         std::string name(NextWord(m_Rest));
         if (name.empty() || !Trim(m_Rest).empty()) return std::string(command) + " needs one key name";
-        if (!KeyFromName(name)) return "unknown key '" + name + "' (names: A-Z, 0-9, Up, Down, Space, Return, Escape, F1...)";
+        if (!KeyFromName(name))
+            return "unknown key '" + name + "' (names: A-Z, 0-9, Up, Down, Space, Return, Escape, F1...)";
         using K = ScriptedInputEvent::Kind;
         auto event = [&](K kind, std::string line, int64_t offset) {
             ScriptAction a = Base(ScriptAction::Kind::Input, std::move(line), offset);
@@ -204,8 +218,8 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, Inpu
             fail("expected 'at FRAME COMMAND …'");
             continue;
         }
-        if (frame < 1) {
-            fail("frames count from 1");
+        if (frame < 1 || frame > kMaxFrame) {
+            fail("frames count from 1 to " + std::to_string(kMaxFrame));
             continue;
         }
         std::string_view command = NextWord(rest);

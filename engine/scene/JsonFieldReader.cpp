@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Object.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/AssetRefs.h"
@@ -72,7 +73,8 @@ bool ReadHexColor(const std::string& text, Color& out) {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && text ? std::string(text.get()) : std::string(name);
 }
 
@@ -104,7 +106,8 @@ void JsonFieldReader::Finish() {
 
 void JsonFieldReader::FaultAt(const std::string& field, std::string message) {
     if (!m_Context.faults) return;
-    m_Context.faults->Add({m_Context.file, m_Context.objectPath, m_Context.component, field, std::move(message)});
+    m_Context.faults->Add(
+        {m_Context.file, m_Context.objectPath, m_Context.component, field, std::move(message)});
 }
 
 void JsonFieldReader::Fault(std::string_view relativeField, std::string message) {
@@ -234,11 +237,12 @@ Object* JsonFieldReader::ResolveTarget(const json& node, const std::string& fiel
     std::string problem;
     if (node.is_string()) {
         if (Object* o = ResolveObjectPath(node.get<std::string>(), problem)) return o;
-    } else if (node.is_object() && node.size() == 1 && node.contains("template") && node["template"].is_string()) {
+    } else if (node.is_object() && node.size() == 1 && node.contains("template") &&
+               node["template"].is_string()) {
         std::string path = node["template"].get<std::string>();
         if (Object* root = m_Context.cache ? m_Context.cache->Template(path, &problem) : nullptr) return root;
     } else {
-        problem = "expected an object path, {\"template\": path} or null, found " + node.dump();
+        problem = "expected an object path, {\"template\": path} or null, found " + CutShort(node.dump());
     }
     ok = false;
     FaultAt(field, problem);
@@ -254,7 +258,8 @@ void JsonFieldReader::ObjectRef(const char* name, RefBase& ref) {
     if (ok) ref.SetReferable(target);
 }
 
-void JsonFieldReader::ComponentRef(const char* name, RefBase& ref, ComponentTypeCheck accepts, const char* typeName) {
+void JsonFieldReader::ComponentRef(const char* name, RefBase& ref, ComponentTypeCheck accepts,
+                                   const char* typeName) {
     std::string field;
     const json* node = Take(name, field);
     if (!node || m_Pass != Pass::References) return;
@@ -292,7 +297,8 @@ void JsonFieldReader::Asset(const char* name, AssetRefBase& ref) {
         return;
     }
     if (!node->is_string()) {
-        FaultAt(field, std::string("expected a content path to a ") + ref.AssetKind() + ", found " + node->dump());
+        FaultAt(field,
+                std::string("expected a content path to a ") + ref.AssetKind() + ", found " + node->dump());
         return;
     }
     std::string path = node->get<std::string>();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/JsonBounds.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetCache.h"
@@ -14,14 +15,16 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name", "template", "tag", "layer", "active", "position",
-                                       "rotation", "scale", "components", "children"};
+constexpr const char* kObjectKeys[] = {"name",     "template", "tag",   "layer",      "active",
+                                       "position", "rotation", "scale", "components", "children"};
 constexpr const char* kComponentKeys[] = {"class", "enabled", "fields"};
 
 template <size_t N>
-void CheckKeys(const json& desc, const char* const (&allowed)[N], const std::function<void(const std::string&)>& report) {
+void CheckKeys(const json& desc, const char* const (&allowed)[N],
+               const std::function<void(const std::string&)>& report) {
     for (auto it = desc.begin(); it != desc.end(); ++it)
-        if (std::none_of(std::begin(allowed), std::end(allowed), [&](const char* k) { return it.key() == k; }))
+        if (std::none_of(std::begin(allowed), std::end(allowed),
+                         [&](const char* k) { return it.key() == k; }))
             report(it.key());
 }
 
@@ -48,8 +51,9 @@ Object* PickByName(const std::vector<Object*>& siblings, std::string_view name, 
             ++count;
         }
     if (count == 0) problem = "no object '" + std::string(path) + "'";
-    if (count > 1) problem = "'" + std::string(path) + "' is ambiguous: " + std::to_string(count) +
-                             " objects are named '" + std::string(name) + "'";
+    if (count > 1)
+        problem = "'" + std::string(path) + "' is ambiguous: " + std::to_string(count) +
+                  " objects are named '" + std::string(name) + "'";
     return count == 1 ? found : nullptr;
 }
 
@@ -112,7 +116,7 @@ Object* ObjectTreeLoader::Create(const json& desc, Transform* parent, const std:
                                  const std::string& defaultName) {
     Runtime& runtime = Runtime::Current();
     if (!desc.is_object()) {
-        Fault(parentPath, "", "an object must be a record {…}, found " + desc.dump());
+        Fault(parentPath, "", "an object must be a record {…}, found " + CutShort(desc.dump()));
         return nullptr;
     }
     std::string name = defaultName.empty() ? "Object" : defaultName;
@@ -200,7 +204,8 @@ void ObjectTreeLoader::Apply(Object& object, const json& desc, const std::string
     }
 }
 
-void ObjectTreeLoader::ApplyComponents(Object& object, const json& list, const std::string& path, bool fromTemplate) {
+void ObjectTreeLoader::ApplyComponents(Object& object, const json& list, const std::string& path,
+                                       bool fromTemplate) {
     if (!list.is_array()) {
         Fault(path, "components", "expected an array of components");
         return;
@@ -216,7 +221,8 @@ void ObjectTreeLoader::ApplyComponents(Object& object, const json& list, const s
             Fault(path, where, "a component must be a record {\"class\": …}");
             continue;
         }
-        CheckKeys(desc, kComponentKeys, [&](const std::string& key) { Fault(path, where + "." + key, "unknown field"); });
+        CheckKeys(desc, kComponentKeys,
+                  [&](const std::string& key) { Fault(path, where + "." + key, "unknown field"); });
         auto cls = desc.find("class");
         if (cls == desc.end() || !cls->is_string()) {
             Fault(path, where + ".class", "missing the component's class name");
@@ -255,7 +261,8 @@ void ObjectTreeLoader::ApplyComponents(Object& object, const json& list, const s
     }
 }
 
-void ObjectTreeLoader::ApplyChildren(Object& object, const json& list, const std::string& path, bool fromTemplate) {
+void ObjectTreeLoader::ApplyChildren(Object& object, const json& list, const std::string& path,
+                                     bool fromTemplate) {
     if (!list.is_array()) {
         Fault(path, "children", "expected an array of objects");
         return;
@@ -267,8 +274,9 @@ void ObjectTreeLoader::ApplyChildren(Object& object, const json& list, const std
         if (desc.is_object() && !desc.contains("template")) {
             auto name = desc.find("name");
             if (name != desc.end() && name->is_string()) {
-                auto match = std::find_if(inherited.begin(), inherited.end(),
-                                          [&](Object* c) { return c && c->Name() == name->get<std::string>(); });
+                auto match = std::find_if(inherited.begin(), inherited.end(), [&](Object* c) {
+                    return c && c->Name() == name->get<std::string>();
+                });
                 if (match != inherited.end()) {
                     Apply(**match, desc, ChildPath(path, (*match)->Name()), true);
                     continue;
@@ -313,7 +321,8 @@ void ObjectTreeLoader::ResolveReferences() {
     for (Pending& p : m_Pending) {
         Component* component = p.component.Get();
         if (!component) continue;
-        JsonFieldReader reader(*p.fields, JsonFieldReader::Pass::References, Context(p.objectPath, p.className));
+        JsonFieldReader reader(*p.fields, JsonFieldReader::Pass::References,
+                               Context(p.objectPath, p.className));
         component->VisitFields(reader);
     }
     m_Pending.clear();

@@ -1,8 +1,10 @@
 // Content checks of level records and survival rosters: what the battle and the survival
 // generator need of them but the loader cannot see.
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/platform/FloatText.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
@@ -67,7 +69,24 @@ std::optional<RowKinds> RowKindsOf(const std::string& sceneName) {
     return kinds;
 }
 
+// The spawner releases the schedule in list order, so an entry earlier than the one before it
+// would wait for that one and come out in a burst with it.
+void CheckScheduleOrder(const std::string& path, const GeneralLevelAsset& level, ContentFaults& faults) {
+    const auto& commands = level.zombieSpawnCommands;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        std::string field = "zombieSpawnCommands[" + std::to_string(i) + "].spawnTime";
+        if (!std::isfinite(commands[i].spawnTime))
+            faults.Add({path, "", level.Type().name, field, "must be a finite number of seconds"});
+        else if (i > 0 && commands[i].spawnTime < commands[i - 1].spawnTime)
+            faults.Add({path, "", level.Type().name, field,
+                        ShortestDecimalText(commands[i].spawnTime) + " s comes before the " +
+                            ShortestDecimalText(commands[i - 1].spawnTime) +
+                            " s of the entry above it; the schedule must be in order of time"});
+    }
+}
+
 void CheckSchedule(const std::string& path, const GeneralLevelAsset& level, ContentFaults& faults) {
+    CheckScheduleOrder(path, level, faults);
     if (level.zombieSpawnCommands.empty()) return;
     std::optional<RowKinds> rows = RowKindsOf(level.scene);
     if (!rows) return;  // a scene without a lawn places no zombies by row

@@ -13,6 +13,9 @@
 
 namespace vorn {
 
+// Every frame of a sequence is baked into poses, so its length is bounded.
+inline constexpr int kMaxSequenceFrames = 3600;
+
 // Reads a file by its path relative to content/; nothing when it is missing.
 using ContentReader = std::function<std::optional<std::string>(const std::string& path)>;
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "engine/core/JsonBounds.h"
 
 namespace vorn {
 
@@ -64,6 +67,10 @@ private:
             m_Diag.Error(path, "file not found");
             return std::nullopt;
         }
+        if (auto deep = JsonNestingFault(*text)) {
+            m_Diag.Error(path, "not valid JSON: " + *deep);
+            return std::nullopt;
+        }
         try {
             return Json::parse(*text);
         } catch (const Json::parse_error& e) {
@@ -97,7 +104,9 @@ private:
         return true;
     }
     bool Integer(const Json& j, const std::string& where, int& out) {
-        if (!j.is_number_integer()) {
+        if (!j.is_number_integer() || j.get<int64_t>() < std::numeric_limits<int>::min() ||
+            (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                    : j.get<int64_t>() > std::numeric_limits<int>::max())) {
             m_Diag.Error(where, "must be a whole number");
             return false;
         }
@@ -363,8 +372,12 @@ private:
                 m_Diag.Error(seq.where, "a sequence with this name is listed already");
             if (!s.contains("length"))
                 m_Diag.Error(seq.where, "has no length");
-            else if (Integer(s["length"], seq.where + ".length", seq.length) && seq.length < 1)
-                m_Diag.Error(seq.where + ".length", "must be at least 1 frame");
+            else if (Integer(s["length"], seq.where + ".length", seq.length) &&
+                     (seq.length < 1 || seq.length > kMaxSequenceFrames)) {
+                m_Diag.Error(seq.where + ".length",
+                             "must be from 1 to " + std::to_string(kMaxSequenceFrames) + " frames");
+                seq.length = 1;  // every frame of a sequence is baked
+            }
             if (s.contains("start")) {
                 int start = 0;
                 if (Integer(s["start"], seq.where + ".start", start)) seq.start = start;

@@ -71,7 +71,15 @@ private:
         }
         return v;
     }
+    // Signs and parentheses recurse; a hostile source must not exhaust the stack.
     std::optional<double> Unary() {
+        if (m_Depth >= kMaxExpressionNesting)
+            return Fail("nested deeper than " + std::to_string(kMaxExpressionNesting) + " levels");
+        struct Deeper {
+            int& depth;
+            explicit Deeper(int& d) : depth(++d) {}
+            ~Deeper() { --depth; }
+        } deeper(m_Depth);
         if (Eat('-')) {
             auto v = Unary();
             if (v) *v = -*v;
@@ -116,6 +124,7 @@ private:
     const NameLookup& m_Lookup;
     std::string& m_Error;
     size_t m_Pos = 0;
+    int m_Depth = 0;
 };
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 namespace vorn {
 
+// Signs and parentheses nest at most this deep.
+inline constexpr int kMaxExpressionNesting = 64;
+
 using NameLookup = std::function<std::optional<double>(std::string_view name)>;
 
 // The value, or nothing with `error` set to a short reason ("unknown name 'x'").

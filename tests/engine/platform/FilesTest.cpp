@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/Files.h"
 #include "support/TempDataFolder.h"
 
@@ -71,6 +76,62 @@ TEST_F(FilesTest, FoldersAreMadeWithParentsAndListedSorted) {
     ASSERT_TRUE(Files::WriteAtomic(PathOf("a/b/alpha"), ""));
     EXPECT_EQ(Files::List(PathOf("a/b")), (std::vector<std::string>{"alpha", "c", "zeta"}));
     EXPECT_TRUE(Files::List(PathOf("missing")).empty());
+}
+
+class HostileFilesTest : public testing::TempDataFolder {
+protected:
+    std::string In(const std::string& name) const { return Root() + "/" + name; }
+};
+
+TEST_F(HostileFilesTest, OnlyRegularFilesBelowTheLimitAreRead) {
+    ASSERT_EQ(::mkfifo(In("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(In("folder"));
+    std::filesystem::create_symlink("/dev/zero", In("zero"));
+    {
+        std::ofstream big(In("big"));
+        big.seekp(Files::kMaxReadSize);
+        big << 'x';
+    }
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"pipe", "not a regular file"},
+                 {"folder", "folder"},
+                 {"zero", "not a regular file"},
+                 {"big", "larger than"}};
+    for (const auto& c : cases) {
+        ReadResult read = Files::ReadAll(In(c.name));
+        EXPECT_FALSE(read.Ok()) << c.name;
+        EXPECT_FALSE(read.Missing()) << c.name;
+        EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.name << ": " << read.error;
+        EXPECT_TRUE(read.data.empty()) << c.name;
+    }
+}
+
+TEST_F(HostileFilesTest, APlantedTemporaryLinkIsNotWrittenThrough) {
+    std::string outside = In("outside.txt");
+    ASSERT_TRUE(Files::WriteAtomic(outside, "untouched"));
+    std::string record = In("record.dat");
+    std::filesystem::create_symlink(outside, Files::TemporaryPath(record));
+    ASSERT_TRUE(Files::WriteAtomic(record, "saved"));
+    EXPECT_EQ(Files::ReadAll(outside).data, "untouched");
+    EXPECT_EQ(Files::ReadAll(record).data, "saved");
+    EXPECT_FALSE(std::filesystem::is_symlink(record));
+}
+
+TEST_F(HostileFilesTest, AFolderInPlaceOfARecordOrItsBackupIsSetAsideAndSavesGoOn) {
+    for (const std::string& blocked : {std::string("record.dat"), Files::BackupPath("other.dat")}) {
+        std::string record = In(blocked.substr(0, blocked.find(".dat") + 4));
+        ASSERT_TRUE(Files::WriteAtomic(record, "first")) << blocked;
+        std::filesystem::remove(In(blocked));
+        std::filesystem::create_directories(In(blocked) + "/inside");
+        for (const char* data : {"second", "third"}) {
+            std::string error;
+            EXPECT_TRUE(Files::WriteAtomic(record, data, &error)) << blocked << ": " << error;
+            EXPECT_EQ(Files::ReadAll(record).data, data) << blocked;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(In(blocked) + ".damaged/inside")) << "kept, not deleted";
+    }
 }
 
 }  // namespace

@@ -78,13 +78,24 @@ TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
         "at 5 speed -1\n"
         "at 6 drag 0 0 1 1 0\n"
         "at 7 key\n"
-        "at 8 press 1 2\n";
+        "at 8 press 1 2\n"
+        "at 1 speed nan\n"
+        "at 9223372036854775807 click 1 1\n"
+        "at 99999999999999999999 click 1 1\n"
+        "at 9 click nan inf\n"
+        "at 9 move 1e300 1\n"
+        "at 9 speed inf\n"
+        "at 9 speed 1e9\n"
+        "at 100000001 key A\n"
+        "at 9 drag 0 0 1 1 1000000000\n"
+        "at 9 drag 0 0 1 1 3601\n";
     InputScript script;
     std::vector<std::string> errors;
     EXPECT_FALSE(InputScript::Parse(text, "bad.txt", script, errors));
-    ASSERT_EQ(errors.size(), 7u);
+    ASSERT_EQ(errors.size(), 17u);
     for (size_t i = 0; i < errors.size(); ++i)
-        EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i + 1) + ": ", 0), 0u) << errors[i];
+        EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i < 7 ? i + 1 : i + 2) + ": ", 0), 0u)
+            << errors[i];
     EXPECT_NE(errors[3].find("unknown command 'klick'"), std::string::npos);
 }
 

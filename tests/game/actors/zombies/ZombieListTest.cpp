@@ -72,5 +72,16 @@ TEST_F(ZombieListTest, ContentCheckReportsScheduleEntriesWithoutARowOfTheirKind)
         << faults[0];
 }
 
+TEST_F(ZombieListTest, ContentCheckReportsAScheduleOutOfTimeOrder) {
+    ContentCheckReport report = ContentCheck::Run();
+    std::vector<std::string> faults;
+    for (const ContentFault& f : report.faults.All())
+        if (f.file == "levels/UnsortedSchedule.json") faults.push_back(f.field + ": " + f.message);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("zombieSpawnCommands[2].spawnTime: 20 s comes before the 108 s"),
+              std::string::npos)
+        << faults[0];
+}
+
 }  // namespace
 }  // namespace vorn::game

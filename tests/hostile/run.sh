@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Hostile inputs, one a row: each must end in a named refusal (exit code and message), never a
+# crash or a hang. Usage: run.sh VORN
+set -u
+vorn=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
+data=$XDG_DATA_HOME/Vorn/Vorn
+mkdir -p "$data" "$work/content/scenes"
+failed=0
+nest() { python3 -c "import sys; n=int(sys.argv[1]); print(sys.argv[2]*n + sys.argv[3]*n)" "$@"; }
+
+# name | expected exit code | text the output must hold | command
+check() {
+    local name=$1 code=$2 text=$3
+    shift 3
+    local out
+    out=$(timeout 60 "$@" 2>&1)
+    local got=$?
+    if [[ $got -ne $code ]] || [[ $out != *"$text"* ]]; then
+        echo "FAIL $name: exit $got (expected $code), output: ${out:0:300}"
+        failed=1
+    else
+        echo "ok   $name"
+    fi
+}
+
+printf 'at 1 speed nan\n' >"$work/nan.txt"
+printf 'at 9223372036854775807 click 1 1\n' >"$work/huge.txt"
+printf 'at 1 click nan inf\n' >"$work/naninf.txt"
+printf 'at 1 drag 0 0 1 1 1000000000\n' >"$work/drag.txt"
+run=("$vorn" --headless --frames 5)
+check script-speed-nan 2 "nan.txt:1:" "${run[@]}" --script "$work/nan.txt"
+check script-huge-frame 2 "huge.txt:1:" "${run[@]}" --script "$work/huge.txt"
+check script-click-nan 2 "naninf.txt:1:" "${run[@]}" --script "$work/naninf.txt"
+check script-drag-count 2 "drag.txt:1:" "${run[@]}" --script "$work/drag.txt"
+check frames-range 2 "--frames needs" "$vorn" --headless --frames 9223372036854775808
+check seed-negative 2 "--seed needs" "${run[@]}" --seed -5
+check seed-range 2 "--seed needs" "${run[@]}" --seed 18446744073709551616
+
+nest 7000 '{"name": "N", "children": [' ']}' >"$work/content/scenes/Deep.json"
+check deep-scene 1 "nested deeper than" "$vorn" --check-content --content "$work/content"
+check missing-content 2 "no content folder at" "$vorn" --check-content --content "$work/none"
+
+check log-full-device 2 "cannot write the log" "${run[@]}" --log /dev/full
+check screenshot-full-device 1 "No space left" "${run[@]}" --screenshot /dev/full
+
+# Stored settings the start reads: refused by name, the run goes on with defaults.
+battle=("$vorn" --headless --level levels/day/FrontYard2.json --frames 5)
+(echo -n '{"a": '; nest 100000 '[' ']'; echo '}') >"$data/settings.json"
+check deep-settings 0 "is damaged" "${battle[@]}"
+rm -rf "$data"/settings.json*
+mkfifo "$data/settings.json"
+check fifo-settings 0 "not a regular file" "${battle[@]}"
+rm -rf "$data"/settings.json*
+ln -s /dev/zero "$data/settings.json"
+check zero-settings 0 "not a regular file" "${battle[@]}"
+rm -rf "$data"/settings.json*
+
+exit $failed
