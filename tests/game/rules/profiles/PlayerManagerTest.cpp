@@ -404,7 +404,7 @@ TEST_F(PlayerManagerTest, EditorAndShippedProfilesNeverSeeEachOther) {
     Create({"dev"});
     std::string devFile = Bytes(RecordFile("dev"));
     EXPECT_EQ(devFile.rfind(
-                  "{\n    \"record\": \"Player\",\n    \"formatVersion\": 1,\n    \"name\": \"dev\",\n", 0),
+                  "{\n    \"record\": \"Player\",\n    \"formatVersion\": 2,\n    \"name\": \"dev\",\n", 0),
               0u)
         << devFile;
     EXPECT_TRUE(fs::exists(FileUtil::FullPath("Players_Editor/" + ProfileNames::FileName("dev"))));
