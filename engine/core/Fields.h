@@ -56,6 +56,7 @@ struct SaveMark {
     int sinceVersion = 1;      // the record format that first had the field: older files read the default
     bool textOmits = false;    // the text form leaves it out (rebuilt after a load, or kept in another file)
     bool nonNegative = false;  // every number in it is finite and not negative, or the file is damaged
+    double atMost = 1e300;     // a number above this means the file is damaged
 };
 
 template <class T>

@@ -24,7 +24,9 @@ public:
     static constexpr int kAdventureLevels = 50;
     // The saved record: its kind and the format of its files.
     static constexpr const char* kRecordKind = "Player";
-    static constexpr int kFormatVersion = 1;
+    static constexpr int kFormatVersion = 2;
+    // From this format on a binary file carries a check of its bytes.
+    static constexpr int kCheckedSinceVersion = 2;
 
     std::string name;
     int coinCount = 0;
@@ -60,10 +62,10 @@ public:
 
     void VisitFields(FieldVisitor& v) {
         v.Field("name", name);
-        v.Field("coinCount", coinCount);
-        v.Field("diamondCount", diamondCount);
-        v.Field("adventureLevel", adventureLevel);
-        v.Field("exp", exp);
+        v.Field("coinCount", coinCount, {.nonNegative = true});
+        v.Field("diamondCount", diamondCount, {.nonNegative = true});
+        v.Field("adventureLevel", adventureLevel, {.nonNegative = true, .atMost = kAdventureLevels});
+        v.Field("exp", exp, {.nonNegative = true});
         v.Field("purchasedItemDict", purchasedItemDict);
         v.Field("completedMinigameDict", completedMinigameDict);
         v.Field("challengeLevelDict", challengeLevelDict);

@@ -122,6 +122,22 @@ std::vector<std::string> SplitList(const std::string& text) {
     return names;
 }
 
+// The profiles whose record files are in the folder, in file-name order: what the list held
+// when the stored list itself is gone.
+std::vector<std::string> NamesInFolder() {
+    std::vector<std::string> names;
+    for (const std::string& file : Files::List(FileUtil::FullPath(PlayerManager::PlayerFolderName())))
+        if (std::optional<std::string> name = ProfileNames::NameOfFile(file)) names.push_back(*name);
+    return names;
+}
+
+// A value of another type reads as whichever default is asked for.
+bool ListStored() {
+    const std::string key = PlayerManager::PlayerFolderName();
+    return StoredSettings::HasKey(key) &&
+           StoredSettings::GetString(key, "-") == StoredSettings::GetString(key, "");
+}
+
 bool ProfileFilesExist(const std::string& name) {
     return FileUtil::Exist(PlayerManager::RecordPath(name)) ||
            FileUtil::Exist(PlayerManager::TalentPath(name));
@@ -187,10 +203,23 @@ void PlayerManager::Init() {
     std::string error;
     if (!Files::MakeFolder(FileUtil::FullPath(PlayerFolderName()), &error)) Log::Error(error);
     PlayerNameListSlot() = std::vector<std::string>();
-    std::string stored = StoredSettings::GetString(PlayerFolderName(), "");
-    if (stored.empty()) return;
-    PlayerNameListSlot() = SplitList(stored);
     std::string problems;
+    // A settings file that was lost or damaged without a backup takes the list with it (a key of
+    // another type is damage too); the profiles themselves are still in their files.
+    if (!ListStored()) {
+        std::vector<std::string> found = NamesInFolder();
+        if (found.empty()) return;
+        Log::Warn("profile list: not stored; rebuilt from " + std::to_string(found.size()) +
+                  " profile files");
+        Log::Event("profile.list_rebuilt", std::to_string(found.size()));
+        AddLine(&problems, GameText::Format(texts::kProfileListRebuilt, std::to_string(found.size())));
+        PlayerNameListSlot() = found;
+        if (!SavePlayerList()) AddLine(&problems, GameText::Get(texts::kProfileListSaveFailed));
+    } else {
+        std::string stored = StoredSettings::GetString(PlayerFolderName(), "");
+        if (stored.empty()) return;
+        PlayerNameListSlot() = SplitList(stored);
+    }
     MakeFirstLoadableCurrent(PlayerNameListSlot(), &problems);
     if (!problems.empty()) MessagesSlot().push_back(problems);
 }
@@ -284,7 +313,7 @@ ProfileResult PlayerManager::SaveCurrentPlayerTalent() {
 ProfileResult PlayerManager::CreatePlayer(const std::string& name) {
     if (auto refusal = ProfileNames::Refusal(name)) return Refused(*refusal);
     if (ContainPlayer(name)) return Refused(GameText::Format(texts::kProfileNameTaken, Quoted(name)));
-    if (ProfileFilesExist(name)) return Refused(GameText::Format(texts::kProfileFileTaken, Quoted(name)));
+    if (ProfileFilesExist(name)) return TakeBack(name);
     auto player = std::make_shared<Player>();
     player->name = name;
     // Saved before it joins the list, so the list never names a profile that has no file.
@@ -293,6 +322,23 @@ ProfileResult PlayerManager::CreatePlayer(const std::string& name) {
     SetCurrentPlayer(player);
     Log::Event("profile.created", name);
     return {};
+}
+
+// A profile whose files outlived its place in the list comes back under its name; one whose
+// record cannot be read is refused, and nothing on disk is touched either way.
+ProfileResult PlayerManager::TakeBack(const std::string& name) {
+    std::string problem;
+    std::shared_ptr<Player> player = FileUtil::Exist(RecordPath(name)) ? LoadPlayer(name, &problem) : nullptr;
+    if (!player) {
+        ProfileResult refused = Refused(GameText::Format(texts::kProfileFileTaken, Quoted(name)));
+        AddLine(&refused.message, problem);
+        return refused;
+    }
+    ProfileResult result{true, problem};
+    AddLine(&result.message, GameText::Format(texts::kProfileTakenBack, Quoted(name)));
+    SetCurrentPlayer(std::move(player));
+    Log::Event("profile.taken_back", name);
+    return result;
 }
 
 ProfileResult PlayerManager::RenamePlayer(const std::string& oldName, const std::string& newName) {
@@ -330,6 +376,7 @@ ProfileResult PlayerManager::RenamePlayer(const std::string& oldName, const std:
 }
 
 ProfileResult PlayerManager::DeletePlayer(const std::string& name) {
+    if (!ContainPlayer(name)) return Refused(GameText::Format(texts::kProfileNotFound, Quoted(name)));
     std::string error;
     if (!FileUtil::Delete(RecordPath(name), &error)) {
         Report("profile.delete_failed", name, error);

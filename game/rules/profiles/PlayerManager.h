@@ -42,13 +42,17 @@ public:
     // stored list.
     static std::string PlayerFolderName();
 
-    // Start-up: reads the list and makes the first profile that loads current.
+    // Start-up: reads the list and makes the first profile that loads current. Without a stored
+    // list the list is rebuilt from the record files in the folder, with a message.
     static void Init();
-    // Refused for a name that cannot be stored (empty, with "-", too long), one in the list, or
-    // one whose files already exist, so no profile file is ever overwritten.
+    // Refused for a name that cannot be stored (empty, only spaces, with control characters or
+    // "-", too long) or one in the list. A name whose files exist but is not listed takes that
+    // profile back when its record reads, and is refused otherwise, so no profile file is ever
+    // overwritten.
     static ProfileResult CreatePlayer(const std::string& name);
     // Writes the new files before deleting the old ones; the profile keeps its list position.
     static ProfileResult RenamePlayer(const std::string& oldName, const std::string& newName);
+    // Refused for a name the list does not hold.
     static ProfileResult DeletePlayer(const std::string& name);
     static bool ContainPlayer(const std::string& name);
 
@@ -72,6 +76,9 @@ public:
     // Relative to the data folder.
     static std::string RecordPath(const std::string& name);
     static std::string TalentPath(const std::string& name);
+
+private:
+    static ProfileResult TakeBack(const std::string& name);
 };
 
 }  // namespace vorn::game

@@ -31,7 +31,42 @@ bool NextCodePoint(std::string_view text, size_t& i, char32_t& out) {
     out = cp;
     return true;
 }
+// Spaces of every width a player can type; a name of these only looks empty.
+bool IsSpace(char32_t cp) {
+    return cp == ' ' || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x202F ||
+           cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
+}
+// Control characters, line and paragraph breaks and NUL: nothing a list or a label can show.
+bool IsControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
 }  // namespace
+
+std::optional<std::string> ProfileNames::NameOfFile(std::string_view fileName) {
+    if (!fileName.starts_with(kFilePrefix)) return std::nullopt;
+    std::string name;
+    for (size_t i = kFilePrefix.size(); i < fileName.size(); ++i) {
+        char c = fileName[i];
+        if (c != '_') {
+            name += c;
+            continue;
+        }
+        if (i + 2 >= fileName.size()) return std::nullopt;
+        int high = HexDigit(fileName[i + 1]), low = HexDigit(fileName[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        name += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    // Only the one spelling the encoding writes counts ("_61" is not how "a" is written).
+    if (name.empty() || FileName(name) != fileName || Refusal(name)) return std::nullopt;
+    return name;
+}
 
 std::string ProfileNames::FileName(std::string_view name) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -54,6 +89,13 @@ std::optional<std::string> ProfileNames::Refusal(std::string_view name) {
     // The profile list joins names with "-", so such a name would not survive a restart.
     if (name.find('-') != std::string_view::npos) return GameText::Get(texts::kProfileNameDash);
     if (!IsUtf8(name)) return GameText::Get(texts::kProfileNameUnreadable);
+    bool onlySpaces = true;
+    char32_t cp;
+    for (size_t i = 0; i < name.size() && NextCodePoint(name, i, cp);) {
+        if (IsControl(cp)) return GameText::Get(texts::kProfileNameControl);
+        onlySpaces = onlySpaces && IsSpace(cp);
+    }
+    if (onlySpaces) return GameText::Get(texts::kProfileNameBlank);
     if (FileName(name).size() > kMaxFileNameBytes) return GameText::Get(texts::kProfileNameTooLong);
     return std::nullopt;
 }

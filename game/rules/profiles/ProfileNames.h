@@ -13,6 +13,9 @@ namespace vorn::game {
 class ProfileNames {
 public:
     static std::string FileName(std::string_view name);
+    // The name a record file was made for, or nothing when `fileName` is not one the encoding
+    // writes (a backup, a talent file, a stray file).
+    static std::optional<std::string> NameOfFile(std::string_view fileName);
     // Why the name cannot be a profile name (a message for the player), or nothing.
     static std::optional<std::string> Refusal(std::string_view name);
     // The name as UTF-16 code units; empty for text that is not UTF-8.

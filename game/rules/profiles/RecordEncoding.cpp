@@ -1,5 +1,6 @@
 #include "game/rules/profiles/RecordEncoding.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -15,8 +16,54 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kKindMember = "record";
 constexpr const char* kVersionMember = "formatVersion";
+constexpr const char* kCheckMember = "check";
 // Development files of format 1 were written before the text form carried its header.
 constexpr int kHeaderlessTextVersion = 1;
+
+// ---- the check of a binary file ----
+
+// A checked file ends with its last member, "check", holding the CRC-32 of every byte before
+// the value's eight hex digits. The member's text key and 8-byte text head are fixed, so the
+// check sits at a known place and needs no re-encoding. CRC-32 catches every burst of up to 32
+// flipped bits, and every one, two or three flipped bits in a file of a record's size.
+constexpr std::string_view kCheckTrailer =
+    "\x65"
+    "check"
+    "\x68";
+constexpr size_t kCheckDigits = 8;
+
+uint32_t Crc32(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char b : bytes) crc = table[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string CheckDigits(std::string_view covered) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    uint32_t crc = Crc32(covered);
+    std::string out(kCheckDigits, '0');
+    for (size_t i = 0; i < kCheckDigits; ++i) out[i] = kHex[(crc >> (28 - 4 * i)) & 0xF];
+    return out;
+}
+
+bool CheckHolds(std::string_view bytes, const Json& doc) {
+    if (bytes.size() < kCheckTrailer.size() + kCheckDigits) return false;
+    std::string_view covered = bytes.substr(0, bytes.size() - kCheckDigits);
+    if (!covered.ends_with(kCheckTrailer)) return false;
+    auto member = doc.find(kCheckMember);
+    std::string digits = CheckDigits(covered);
+    return member != doc.end() && member->is_string() && *member == digits &&
+           bytes.substr(covered.size()) == digits;
+}
 
 // ---- values ----
 
@@ -163,7 +210,14 @@ private:
         return keep;
     }
     void Put(const char* name, Json value) {
+        SaveMark mark = m_Mark;
         if (!Keeps(name)) return;
+        // A value the reader would refuse is not written: the file would be lost at the next load.
+        if (name && value.is_number() && m_Error.empty()) {
+            double v = value.get<double>();
+            if ((mark.nonNegative && !(std::isfinite(v) && v >= 0)) || v > mark.atMost)
+                m_Error = std::string("field \"") + name + "\" holds " + value.dump() + ", out of its range";
+        }
         Add(m_Frames.back(), name, std::move(value));
     }
     static void Add(Frame& frame, const char* name, Json value) {
@@ -310,6 +364,7 @@ private:
         SaveMark mark = m_Mark;
         m_Mark = {};
         m_PendingNonNegative = mark.nonNegative;
+        m_PendingAtMost = mark.atMost;
         Frame& frame = m_Frames.back();
         if (Failed() || !frame.node) return nullptr;
         if (!name) return Element(frame);
@@ -387,6 +442,16 @@ private:
             else
                 FailElement(elementOf, kPlausible);
         }
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            double atMost = m_PendingAtMost;
+            m_PendingAtMost = SaveMark{}.atMost;
+            if (where && static_cast<double>(out) > atMost) {
+                std::string bound =
+                    "at most " + (atMost == std::floor(atMost) ? std::to_string(static_cast<int64_t>(atMost))
+                                                               : Json(atMost).dump());
+                Fail(where, bound.c_str());
+            }
+        }
     }
     void FailElement(const std::string& path, const char* expected) {
         if (!Failed()) m_Error = "member \"" + path + "\" should be " + expected;
@@ -404,6 +469,7 @@ private:
     std::vector<Frame> m_Frames;
     SaveMark m_Mark;
     bool m_PendingNonNegative = false;
+    double m_PendingAtMost = SaveMark{}.atMost;
     const Json* m_MapKeys = nullptr;
     const Json* m_MapValues = nullptr;
 };
@@ -459,8 +525,14 @@ bool RecordEncoding::EncodeFields(RecordFormat format, Kind kind, const Visit& v
         if (format == RecordFormat::Json) {
             out = doc.dump(4) + "\n";
         } else {
+            bool checked = kind.checkedSince > 0 && kind.formatVersion >= kind.checkedSince;
+            if (checked) doc[kCheckMember] = std::string(kCheckDigits, '0');
             std::vector<uint8_t> bytes = Json::to_cbor(doc);
             out.assign(bytes.begin(), bytes.end());
+            if (checked) {
+                std::string_view covered(out.data(), out.size() - kCheckDigits);
+                out.replace(covered.size(), kCheckDigits, CheckDigits(covered));
+            }
         }
         return true;
     } catch (const std::exception& e) {
@@ -509,6 +581,13 @@ bool RecordEncoding::DecodeFields(RecordFormat format, std::string_view bytes, K
                 return false;
             }
             headerMembers = 2;
+            if (format == RecordFormat::Binary && kind.checkedSince > 0 && version >= kind.checkedSince) {
+                if (!CheckHolds(bytes, doc)) {
+                    error = "damaged: the check of its bytes fails";
+                    return false;
+                }
+                headerMembers = 3;
+            }
         }
         bool everyField = format == RecordFormat::Binary || headerless;
         RecordReader reader(doc, format, version, everyField, error);

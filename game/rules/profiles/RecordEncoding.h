@@ -31,20 +31,19 @@ public:
     static bool Encode(RecordFormat format, const T& record, std::string& out, std::string& error) {
         T copy = record;  // visiting may rebuild a dictionary in place
         return EncodeFields(
-            format, {T::kRecordKind, T::kFormatVersion}, [&](FieldVisitor& v) { copy.VisitFields(v); }, out,
-            error);
+            format, KindOf<T>(), [&](FieldVisitor& v) { copy.VisitFields(v); }, out, error);
     }
 
-    // A JSON record keeps the constructed value of every member it lacks, and then runs the
-    // record's AfterTextLoad (a talent tree rebuilds its bonuses). A binary record must hold
-    // every field of its format version and nothing else; a field newer than the file's version
+    // A binary file of a checked format ends with a check of all its bytes before it; a file that
+    // fails it is damaged, whatever it holds. A JSON record keeps the constructed value of every member it
+    // lacks, and then runs the record's AfterTextLoad (a talent tree rebuilds its bonuses). A binary record
+    // must hold every field of its format version and nothing else; a field newer than the file's version
     // keeps its constructed value. On failure `out` is left as it was.
     template <SavedRecord T>
     static bool Decode(RecordFormat format, std::string_view bytes, T& out, std::string& error) {
         T record;
         if (!DecodeFields(
-                format, bytes, {T::kRecordKind, T::kFormatVersion},
-                [&](FieldVisitor& v) { record.VisitFields(v); }, error))
+                format, bytes, KindOf<T>(), [&](FieldVisitor& v) { record.VisitFields(v); }, error))
             return false;
         if constexpr (requires { record.AfterTextLoad(); })
             if (format == RecordFormat::Json) record.AfterTextLoad();
@@ -56,7 +55,15 @@ private:
     struct Kind {
         const char* name;
         int formatVersion;
+        int checkedSince;  // the first format whose binary files carry a check; 0: none does
     };
+    template <SavedRecord T>
+    static constexpr Kind KindOf() {
+        if constexpr (requires { T::kCheckedSinceVersion; })
+            return {T::kRecordKind, T::kFormatVersion, T::kCheckedSinceVersion};
+        else
+            return {T::kRecordKind, T::kFormatVersion, 0};
+    }
     using Visit = std::function<void(FieldVisitor&)>;
     static bool EncodeFields(RecordFormat format, Kind kind, const Visit& visit, std::string& out,
                              std::string& error);

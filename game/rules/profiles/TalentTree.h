@@ -21,7 +21,9 @@ public:
     static constexpr int Version = 1;
     // The saved record: its kind and the format of its files.
     static constexpr const char* kRecordKind = "TalentTree";
-    static constexpr int kFormatVersion = 1;
+    static constexpr int kFormatVersion = 2;
+    // From this format on a binary file carries a check of its bytes.
+    static constexpr int kCheckedSinceVersion = 2;
     // Talent key -> step; the "_L" keys are separate entries.
     static const std::map<std::string, TalentStep, std::less<>>& TalantMap() { return TalentKeySteps(); }
     static bool HaveKey(std::string_view talentKey);

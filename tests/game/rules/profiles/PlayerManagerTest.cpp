@@ -209,7 +209,16 @@ TEST_F(PlayerManagerTest, NamesTheListOrTheDiskCannotKeepAreRefused) {
                {"a-b", "名字中不能含有“-”。"},
                {"-", "名字中不能含有“-”。"},
                {"\xff", "名字中有无法识别的字符。"},
-               {longName, "名字太长了。"}};
+               {longName, "名字太长了。"},
+               {" ", "名字不能只有空格。"},
+               {"  \u3000\u00a0", "名字不能只有空格。"},
+               {"a\nb", "名字中不能含有换行或控制字符。"},
+               {"a\rb", "名字中不能含有换行或控制字符。"},
+               {std::string("a\0b", 3), "名字中不能含有换行或控制字符。"},
+               {"\t", "名字中不能含有换行或控制字符。"},
+               {"a\x1b[1m", "名字中不能含有换行或控制字符。"},
+               {"a\u0085", "名字中不能含有换行或控制字符。"},
+               {"a\u2028b", "名字中不能含有换行或控制字符。"}};
     for (const auto& c : bad) {
         ProfileResult created = PlayerManager::CreatePlayer(c.name);
         EXPECT_FALSE(created) << c.name;
@@ -223,7 +232,12 @@ TEST_F(PlayerManagerTest, NamesTheListOrTheDiskCannotKeepAreRefused) {
     EXPECT_EQ(PlayerManager::CreatePlayer("keep").message, "已有名为“keep”的玩家。");
     EXPECT_EQ(PlayerManager::RenamePlayer("keep", "keep").message, "已有名为“keep”的玩家。");
     EXPECT_EQ(PlayerManager::RenamePlayer("nobody", "x").message, "找不到玩家“nobody”。");
+    ProfileResult deleted = PlayerManager::DeletePlayer("nobody");
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(deleted.message, "找不到玩家“nobody”。");
     EXPECT_TRUE(Files::Exists(RecordFile("keep")));
+    // Spaces inside a name, and a name that starts with one, are a player's own choice.
+    EXPECT_TRUE(PlayerManager::CreatePlayer(" 小 明 "));
 }
 
 TEST_F(PlayerManagerTest, ADamagedFileIsReportedLeftAloneAndTheNextProfileUsed) {
@@ -343,21 +357,19 @@ TEST_F(PlayerManagerTest, CreatingNeverOverwritesAProfileFileMissingFromTheList)
     Create({"a", "b"});
     PlayerManager::CurrentPlayer()->talantTree.PointNode("spore.S");
     ASSERT_TRUE(PlayerManager::SaveCurrentPlayerTalent());
-    PlayerManager::CurrentPlayer()->coinCount = 500;
-    ASSERT_TRUE(PlayerManager::SaveCurrentPlayer());
-    Files::Delete(RecordFile("a"));            // a has no files left; b has its record and talent file
+    Files::Delete(RecordFile("a"));  // a has no files left
+    Files::Delete(RecordFile("b"));  // b only its talent file
+    Files::Delete(Files::BackupPath(RecordFile("b")));
     StoredSettings::SetString("Players", "");  // and the list is lost
     ASSERT_TRUE(StoredSettings::Flush());
-    std::string record = Bytes(RecordFile("b"));
+    std::string talent = Bytes(TalentFile("b"));
     Restart();
     ASSERT_EQ(PlayerManager::CurrentPlayer(), nullptr);
     ProfileResult created = PlayerManager::CreatePlayer("b");
-    EXPECT_FALSE(created);
-    EXPECT_EQ(created.message, "已有名为“b”的存档文件（不在玩家列表中），请换一个名字。");
-    EXPECT_EQ(Bytes(RecordFile("b")), record);
-    Files::Delete(RecordFile("b"));
-    Files::Delete(Files::BackupPath(RecordFile("b")));
-    EXPECT_FALSE(PlayerManager::CreatePlayer("b")) << "its talent file is still there";
+    EXPECT_FALSE(created) << "its talent file is still there";
+    EXPECT_EQ(created.message.substr(0, created.message.find('\n')),
+              "已有名为“b”的存档文件（不在玩家列表中），请换一个名字。");
+    EXPECT_EQ(Bytes(TalentFile("b")), talent);
     EXPECT_TRUE(PlayerManager::CreatePlayer("a")) << "a has no files left";
     EXPECT_FALSE(PlayerManager::RenamePlayer("a", "b"));
 }
@@ -392,7 +404,7 @@ TEST_F(PlayerManagerTest, EditorAndShippedProfilesNeverSeeEachOther) {
     Create({"dev"});
     std::string devFile = Bytes(RecordFile("dev"));
     EXPECT_EQ(devFile.rfind(
-                  "{\n    \"record\": \"Player\",\n    \"formatVersion\": 1,\n    \"name\": \"dev\",\n", 0),
+                  "{\n    \"record\": \"Player\",\n    \"formatVersion\": 2,\n    \"name\": \"dev\",\n", 0),
               0u)
         << devFile;
     EXPECT_TRUE(fs::exists(FileUtil::FullPath("Players_Editor/" + ProfileNames::FileName("dev"))));

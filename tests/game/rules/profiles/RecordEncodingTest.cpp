@@ -54,7 +54,7 @@ TEST(RecordEncodingTest, JsonMembersComeInTheirOrder) {
                                         "adventureLevel", "exp", "purchasedItemDict", "completedMinigameDict",
                                         "challengeLevelDict", "survivalLevelDict"}));
     EXPECT_EQ(doc["record"], "Player");
-    EXPECT_EQ(doc["formatVersion"], 1);
+    EXPECT_EQ(doc["formatVersion"], 2);
     EXPECT_EQ(doc["survivalLevelDict"], Json::parse(R"({"keys": [2, 7], "values": [31, 2]})"));
     EXPECT_EQ(doc["exp"].dump(), "4321.75");
     Json tree = Json::parse(Encoded(RecordFormat::Json, FullTree()));
@@ -145,9 +145,12 @@ TEST(RecordEncodingTest, MalformedJsonRecordsAreErrors) {
     }
 }
 
-// A binary record is a map; these edit one of the full player's members.
+// A binary record is a map; these edit one of the full player's members. The file is made one of
+// format 1, which carries no check of its bytes, so what is refused is the edit itself.
 std::string EditedBinary(const std::function<void(Json&)>& edit) {
     Json doc = Json::from_cbor(Encoded(RecordFormat::Binary, FullPlayer()));
+    doc.erase("check");
+    doc["formatVersion"] = 1;
     edit(doc);
     std::vector<uint8_t> bytes = Json::to_cbor(doc);
     return std::string(bytes.begin(), bytes.end());
@@ -159,7 +162,7 @@ TEST(RecordEncodingTest, BinaryRecordsOfAnotherShapeAreErrors) {
         std::function<void(Json&)> edit;
         const char* mentions;
     } cases[] = {
-        {"a newer format", [](Json& d) { d["formatVersion"] = 2; }, "format 2"},
+        {"a newer format", [](Json& d) { d["formatVersion"] = 3; }, "format 3"},
         {"another record", [](Json& d) { d["record"] = "TalentTree"; }, "TalentTree"},
         {"a missing field", [](Json& d) { d.erase("coinCount"); }, "coinCount"},
         {"an extra field", [](Json& d) { d["cheat"] = 1; }, "members"},
@@ -176,6 +179,12 @@ TEST(RecordEncodingTest, BinaryRecordsOfAnotherShapeAreErrors) {
          [](Json& d) { d["talantTree"]["cooldownReduction"] = std::numeric_limits<double>::quiet_NaN(); },
          "cooldownReduction"},
         {"a negative sun bonus", [](Json& d) { d["talantTree"]["extraSun"] = -25; }, "extraSun"},
+        {"negative coins", [](Json& d) { d["coinCount"] = -121; }, "coinCount"},
+        {"negative diamonds", [](Json& d) { d["diamondCount"] = -1; }, "diamondCount"},
+        {"negative experience", [](Json& d) { d["exp"] = -0.5; }, "exp"},
+        {"an adventure beyond its levels", [](Json& d) { d["adventureLevel"] = 51; }, "at most 50"},
+        {"an adventure below its first level", [](Json& d) { d["adventureLevel"] = -1; }, "adventureLevel"},
+        {"a check on a format without one", [](Json& d) { d["check"] = "00000000"; }, "members"},
     };
     for (auto& c : cases) {
         Player p;
