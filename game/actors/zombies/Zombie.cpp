@@ -255,7 +255,10 @@ int Zombie::AliveZombieCampCount(const Zombie* except) {
     if (!runtime) return 0;
     runtime->Instances().ForEach(InstanceRegistry::KindId<Zombie>(), [&](Component& c) {
         auto& zombie = static_cast<Zombie&>(c);
-        if (&zombie != except && !zombie.m_Left && zombie.camp == Camp::ZOMBIE && zombie.isAlive()) ++count;
+        // A hidden zombie object is not on the lawn, so it cannot hold up the finish.
+        if (&zombie != except && !zombie.m_Left && zombie.Owner().ActiveInHierarchy() &&
+            zombie.camp == Camp::ZOMBIE && zombie.isAlive())
+            ++count;
     });
     return count;
 }

@@ -78,7 +78,7 @@ public:
     // The vertical step of this physics step while it changes rows; lands exactly on the row.
     float GetMoveY();
 
-    // Zombies of the zombie camp still alive, leaving out one that is about to go; finish checks
+    // Active zombies of the zombie camp still alive, leaving out one that is about to go; finish checks
     // ask it.
     static int AliveZombieCampCount(const Zombie* except = nullptr);
 

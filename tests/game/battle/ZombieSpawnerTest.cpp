@@ -218,7 +218,13 @@ TEST_F(ZombieSpawnerTest, NotClearedWhileTheClockIsBelowTheDuration) {
     EXPECT_FALSE(spawner->ZombieCleared());
     ASSERT_TRUE(RunUntil([&] { return Released() == 1; }));
     EXPECT_FALSE(spawner->ZombieCleared()) << "its zombie is on the lawn";
-    for (Zombie* z : runtime->FindObjectsOfType<Zombie>()) runtime->Destroy(&z->Owner());
+    std::vector<Zombie*> zombies = runtime->FindObjectsOfType<Zombie>();
+    ASSERT_EQ(zombies.size(), 1u);
+    zombies[0]->Owner().SetActive(false);
+    EXPECT_TRUE(spawner->ZombieCleared()) << "a hidden zombie is not on the lawn";
+    zombies[0]->Owner().SetActive(true);
+    EXPECT_FALSE(spawner->ZombieCleared());
+    runtime->Destroy(&zombies[0]->Owner());
     runtime->StepFrames(1);
     EXPECT_TRUE(spawner->ZombieCleared());
 }
