@@ -145,7 +145,7 @@ float Zombie::altitude() const {
 
 void Zombie::altitude(float value) {
     // Only a zombie that keeps its row snaps: one changing rows crosses other rows' lines.
-    if (value <= 0 && targetRow == kNoTargetRow) {
+    if (value == 0 && targetRow == kNoTargetRow) {
         if (GridSystem* grid = GridSystem::Current()) {
             Vec3 at = GetTransform().Position();
             float ground = grid->GetBaseY(grid->GetRow(at.y));

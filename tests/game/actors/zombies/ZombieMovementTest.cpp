@@ -112,6 +112,9 @@ TEST_F(ZombieMovementTest, AnAirborneZombieIsSlowedButNotFrozen) {
 TEST_F(ZombieMovementTest, SettingTheAltitudeToZeroPutsItOnItsRowsGroundLine) {
     BasicZombie* zombie = Zombie(Base(4, 2) + Vec2{0, 0.6f});
     Frames(1);
+    zombie->altitude(-0.2f);
+    EXPECT_FLOAT_EQ(Y(*zombie), Base(4, 2).y + 0.6f) << "only exactly 0 snaps";
+    EXPECT_EQ(zombie->altitude(), 0) << "stored altitude is never negative";
     zombie->altitude(0);
     EXPECT_FLOAT_EQ(Y(*zombie), Base(4, 2).y);
     EXPECT_EQ(zombie->altitude(), 0);
