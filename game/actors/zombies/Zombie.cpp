@@ -158,6 +158,13 @@ void Zombie::altitude(float value) {
     Super::altitude(value);
 }
 
+void Zombie::JoinPlantCamp(Color color) {
+    Vec3 scale = GetTransform().LocalScale();
+    if (scale.x > 0) GetTransform().SetLocalScale({-scale.x, scale.y, scale.z});
+    Super::JoinPlantCamp(color);
+    if (ZombieWatcher* watcher = SceneSingleton<ZombieWatcher>::Get()) watcher->OnZombieGone();
+}
+
 void Zombie::SortLayer() {
     if (GridSystem* grid = GridSystem::Current()) {
         grid->SortZombieLayer(*this);

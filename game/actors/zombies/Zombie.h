@@ -59,6 +59,8 @@ public:
     void OnGetDamage(Damage damage, IDamageHolder* damageHolder) override;
     void OnNoHp() override;
     Vec2 GetDamagePosition() const override;
+    // Faces right, then asks the finish check: it may have been the last zombie against the house.
+    void JoinPlantCamp(Color color) override;
     // The nominal walking factor of its current state; 0 stands still.
     virtual float GetMoveSpeed() const { return 0; }
 
