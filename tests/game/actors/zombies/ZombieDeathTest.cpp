@@ -65,5 +65,19 @@ TEST_F(ZombieDeathTest, AFriendlyZombieLeavesOnlyBeyondThreeUnitsRightOfTheLawn)
     }
 }
 
+TEST_F(ZombieDeathTest, AZombieTakesNoTargetUntilWithinHalfAUnitOfTheLawnsRightEdge) {
+    const float right = game::GridSystem::Current()->right();
+    int row = 0;
+    for (auto [beyond, bites] : {std::pair{0.7f, false}, std::pair{0.3f, true}}) {
+        const float y = Base(0, row++).y;
+        game::Plant* plant = TestPlant({right + beyond - 0.4f, y});
+        game::BasicZombie* zombie = Zombie({right + beyond, y});
+        ASSERT_TRUE(plant && zombie);
+        zombie->attribute.speedScale = 0;  // stands where it is put, touching the plant
+        Frames(30);
+        EXPECT_EQ(zombie->attackTarget.Get() == plant, bites) << beyond;
+    }
+}
+
 }  // namespace
 }  // namespace vorn::test
