@@ -11,6 +11,7 @@ struct LogState final : EngineModule {
     Log::Sink eventSink;
     Log::Sink messageSink;
     bool quiet = false;
+    int errors = 0;
 };
 const char* const kWhat = "the log's sinks";
 
@@ -36,6 +37,7 @@ void Log::Warn(std::string_view message) {
     Message("warning", message);
 }
 void Log::Error(std::string_view message) {
+    if (LogState* state = FindRuntimeState<LogState>()) ++state->errors;
     Message("error", message);
 }
 
@@ -67,6 +69,11 @@ void Log::SetMessageSink(Sink sink) {
 }
 void Log::SetQuiet(bool quiet) {
     Set(&LogState::quiet, quiet);
+}
+int Log::ErrorCount() {
+    // Made here rather than in Error, which may run while the runtime walks its modules.
+    if (!Runtime::TryCurrent()) return 0;
+    return RuntimeState<LogState>(kWhat).errors;
 }
 
 }  // namespace vorn

@@ -26,6 +26,9 @@ public:
     // Messages also reach this sink (tests collect errors through it).
     static void SetMessageSink(Sink sink);
     static void SetQuiet(bool quiet);
+    // Errors logged in the current runtime since the first call (a scripted run calls it as it
+    // begins): a run that met one did not go as asked.
+    static int ErrorCount();
 };
 
 }  // namespace vorn

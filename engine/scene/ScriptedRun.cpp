@@ -50,7 +50,9 @@ private:
     std::vector<std::string> m_Lines;
 };
 
-void ScriptedRun::SetLevelHandler(LevelHandler handler) { LevelHandlerSlot() = std::move(handler); }
+void ScriptedRun::SetLevelHandler(LevelHandler handler) {
+    LevelHandlerSlot() = std::move(handler);
+}
 
 bool ScriptedRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
     std::string problem;
@@ -74,6 +76,7 @@ ScriptedRun::ScriptedRun(Runtime& runtime, ScriptedRunOptions options)
     : m_Runtime(runtime), m_Options(std::move(options)) {}
 
 int ScriptedRun::Begin() {
+    m_ErrorsBefore = Log::ErrorCount();
     InputScript script;
     if (!m_Options.scriptFile.empty()) {
         std::vector<std::string> errors;
@@ -101,7 +104,9 @@ int ScriptedRun::Begin() {
     return 0;
 }
 
-bool ScriptedRun::Finished() const { return m_Options.frames >= 0 && m_FramesRun >= m_Options.frames; }
+bool ScriptedRun::Finished() const {
+    return m_Options.frames >= 0 && m_FramesRun >= m_Options.frames;
+}
 
 void ScriptedRun::StepFrame() {
     m_Player->BeforeFrame(m_Runtime.TimeData().frameCount + 1);
@@ -113,6 +118,11 @@ int ScriptedRun::End() {
     Log::Event("run_end", "frames=" + std::to_string(m_FramesRun));
     if (size_t faults = AssetCache::Of(m_Runtime).Faults().Count(); faults > 0) {
         Log::Error(std::to_string(faults) + " content fault" + (faults == 1 ? "" : "s") + " (listed above)");
+        return 1;
+    }
+    if (int errors = Log::ErrorCount() - m_ErrorsBefore; errors > 0) {
+        Log::Error(std::to_string(errors) + " error" + (errors == 1 ? "" : "s") +
+                   " during the run (listed above)");
         return 1;
     }
     return 0;

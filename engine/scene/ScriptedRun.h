@@ -53,7 +53,8 @@ public:
     // One frame: the script's input and speed changes for it, then the frame, not drawn.
     void StepFrame();
     int64_t FramesRun() const { return m_FramesRun; }
-    // Logs run_end with the frames run; the exit code, non-zero after any content fault.
+    // Logs run_end with the frames run; the exit code, non-zero after any content fault or any
+    // error logged since Begin.
     int End();
 
 private:
@@ -63,6 +64,7 @@ private:
     ScriptedRunOptions m_Options;
     Player* m_Player = nullptr;  // an engine module, owned by the runtime
     int64_t m_FramesRun = 0;
+    int m_ErrorsBefore = 0;
 };
 
 }  // namespace vorn

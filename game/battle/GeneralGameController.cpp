@@ -105,6 +105,12 @@ void GeneralGameController::FinishLevel() {
     std::string next =
         WillAwardPlant() && (!level->winPlant.Empty() || level->awardTalentPoint) ? "Award" : level->type;
     Log::Event("battle.leave", "scene=" + next);
+    // The screens after a battle come later than the battle itself; until one exists the result
+    // stays on show rather than failing the run.
+    if (!Runtime::Current().CanLoadScene(next)) {
+        Log::Warn("battle: there is no scene '" + next + "' to go on to; the battle stays on show");
+        return;
+    }
     Runtime::Current().LoadScene(next);
 }
 

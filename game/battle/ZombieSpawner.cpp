@@ -66,7 +66,7 @@ void ZombieSpawner::spawnMethod(SpawnMethod method) {
 void ZombieSpawner::Update() {
     if (!GeneralGameController::IsBattling()) return;
     m_TimeAfterBattle += Time::DeltaTime();
-    if (!m_SirenPlayed && !m_CommandList.empty() && progressBarTime() >= m_FirstZombieSpawnTime) PlaySiren();
+    if (!m_SirenPlayed && m_HasSchedule && progressBarTime() >= m_FirstZombieSpawnTime) PlaySiren();
     if (!m_CommandList.empty() && m_TimeAfterBattle >= m_CommandList.front().spawnTime) {
         // Copied out first: a hook may hand the spawner a new schedule.
         ZombieSpawnCommand command = m_CommandList.front();
@@ -87,6 +87,7 @@ void ZombieSpawner::PlaySiren() {
 void ZombieSpawner::SetSpawnCommand(const std::vector<ZombieSpawnCommand>& spawnCommands) {
     if (spawnCommands.empty()) return;
     m_CommandList.assign(spawnCommands.begin(), spawnCommands.end());
+    m_HasSchedule = true;
     m_HugeWaveTimes.clear();
     for (const ZombieSpawnCommand& command : spawnCommands)
         if (command.isHugeWave) m_HugeWaveTimes.push_back(command.spawnTime);

@@ -59,10 +59,14 @@ public:
     int rowCount() const { return m_RowCount; }
     int lastSpawnRow() const { return m_LastSpawnRow; }
 
-    // Hooks. An empty spawnMethod brings back the default one.
+    // Hooks, readable so a rules extension can chain the one it replaces. An empty spawnMethod
+    // brings back the default one.
     void spawnMethod(SpawnMethod method);
+    const SpawnMethod& spawnMethod() const { return m_SpawnMethod; }
     void onSpawn(std::function<void(Zombie&)> hook) { m_OnSpawn = std::move(hook); }
+    const std::function<void(Zombie&)>& onSpawn() const { return m_OnSpawn; }
     void onHugeWave(std::function<void()> hook) { m_OnHugeWave = std::move(hook); }
+    const std::function<void()>& onHugeWave() const { return m_OnHugeWave; }
 
     float timeAfterBattle() const { return m_TimeAfterBattle; }
     void timeAfterBattle(float value) { m_TimeAfterBattle = value; }
@@ -83,6 +87,7 @@ private:
     void PlaySiren();
 
     std::deque<ZombieSpawnCommand> m_CommandList;
+    bool m_HasSchedule = false;  // the list exists, even once every entry has gone
     std::vector<float> m_HugeWaveTimes;
     bool m_SirenPlayed = false;
     float m_TimeAfterBattle = 0;

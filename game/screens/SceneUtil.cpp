@@ -21,6 +21,8 @@ void Restore(Runtime& runtime, const SceneUtil::History& entry) {
     for (const Ref<Object>& object : entry.rootObjects)
         if (object && !object->IsDestroyPending()) object->SetActive(true);
     if (Scene* scene = runtime.FindScene(entry.sceneName)) runtime.SetActiveScene(*scene);
+    for (const auto& [animator, flag] : entry.keptAnimators)
+        if (Animator* a = animator.Get()) a->keepStateOnDisable = flag;
 }
 }  // namespace
 
@@ -28,9 +30,10 @@ const std::vector<SceneUtil::History>& SceneUtil::HistoryList() {
     return HistoryListSlot();
 }
 
-void SceneUtil::HideObjectsAndCreateHistory() {
+void SceneUtil::HideObjectsAndCreateHistory(std::vector<std::pair<Ref<Animator>, bool>> keptAnimators) {
     Runtime& runtime = Runtime::Current();
     History entry;
+    entry.keptAnimators = std::move(keptAnimators);
     if (Scene* active = runtime.ActiveScene()) entry.sceneName = active->Name();
     for (const auto& scene : runtime.Scenes()) {
         if (!scene->IsLoaded()) continue;
@@ -47,6 +50,16 @@ void SceneUtil::HideObjectsAndCreateHistory() {
 
 void SceneUtil::OpenScene(const std::string& name) {
     HideObjectsAndCreateHistory();
+    Runtime::Current().LoadSceneAdditive(name, true);
+}
+
+void SceneUtil::OpenSceneKeepingAnimations(const std::string& name) {
+    std::vector<std::pair<Ref<Animator>, bool>> kept;
+    for (Animator* animator : Runtime::Current().FindObjectsOfType<Animator>(true)) {
+        kept.emplace_back(animator, animator->keepStateOnDisable);
+        animator->keepStateOnDisable = true;
+    }
+    HideObjectsAndCreateHistory(std::move(kept));
     Runtime::Current().LoadSceneAdditive(name, true);
 }
 
@@ -74,6 +87,10 @@ void SceneUtil::BackToRoot() {
     for (size_t i = 1; i < history.size(); ++i)
         if (Scene* scene = runtime.FindScene(history[i].sceneName); scene && scene != runtime.ActiveScene())
             runtime.UnloadScene(*scene);
+    // Newest first, so each animator ends with the flag it had before the first visit.
+    for (size_t i = history.size(); i-- > 1;)
+        for (const auto& [animator, flag] : history[i].keptAnimators)
+            if (Animator* a = animator.Get()) a->keepStateOnDisable = flag;
     Restore(runtime, history.front());
 }
 

@@ -226,6 +226,11 @@ void Creature::ChangeCamp(Camp newCamp) {
     ApplyCollisionLayer();
 }
 
+void Creature::JoinPlantCamp(Color color) {
+    ChangeCamp(Camp::PLANT);
+    initialColor = color;
+}
+
 void Creature::ApplyCollisionLayer() {
     int layer = LawnLayers::CreatureLayer(camp);
     if (layer >= 0) Owner().SetLayer(layer);

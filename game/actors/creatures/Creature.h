@@ -120,6 +120,9 @@ public:
 
     // Moves the creature to the other side: the camp and the collision layer change together.
     void ChangeCamp(Camp newCamp);
+    // Hypnotised or summoned: it fights for the plants from now on, in the summoner's colour.
+    // Zombies also turn round and drop what they were eating; plants call it without knowing them.
+    virtual void JoinPlantCamp(Color color);
 
     bool IsFrozen() const { return abnormalTimes.freeze > 0; }
     bool IsPoisoned() const { return poisonContinousDamage.length() > 0; }

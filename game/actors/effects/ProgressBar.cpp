@@ -30,8 +30,13 @@ float ProgressBar::FillAmount(float value) const {
     return paddingStart + Clamp01(value) * (1 - paddingStart - paddingEnd);
 }
 
+float ProgressBar::EmptyFillAmount(float value) const {
+    return paddingEnd + (1 - Clamp01(value)) * (1 - paddingStart - paddingEnd);
+}
+
 void ProgressBar::Redraw() {
     if (Image* filled = imageFilled.Get()) filled->SetFillAmount(FillAmount(m_Progress));
+    if (Image* empty = imageEmpty.Get()) empty->SetFillAmount(EmptyFillAmount(m_Progress));
 }
 
 PictureRef ProgressBar::spriteEmpty() const {

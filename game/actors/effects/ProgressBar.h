@@ -1,7 +1,8 @@
 #pragma once
-// A bar of two images on a canvas of its own: the empty bar, and over it the filled bar whose
-// fill amount shows the progress. The filled picture may have ends the fill never covers
-// (`paddingStart`, `paddingEnd`, as fractions of its width).
+// A bar of two images on a canvas of its own: the filled bar shows the progress from its start,
+// the empty bar the rest from its end (give it a fill origin at the end). Each picture has ends
+// (`paddingStart`, `paddingEnd`, as fractions of its width) that the other never covers, so the
+// filled one always shows its start cap and the empty one its end cap.
 #include <string>
 
 #include "engine/core/Core.h"
@@ -28,8 +29,9 @@ public:
     float progress() const { return m_Progress; }
     // Kept in 0 … 1; redraws at once.
     void progress(float value);
-    // The fill amount of the filled image for a progress.
+    // The fill amounts of the filled and of the empty image for a progress.
     float FillAmount(float value) const;
+    float EmptyFillAmount(float value) const;
 
     PictureRef spriteEmpty() const;
     void spriteEmpty(const PictureRef& picture);

@@ -162,4 +162,9 @@ Vec2 HumanoidZombie::butterPoint() const {
     return at + Vec2{x, _butterPoint.y};
 }
 
+void HumanoidZombie::JoinPlantCamp(Color color) {
+    attackTarget = nullptr;  // its meal is now a friend
+    Super::JoinPlantCamp(color);
+}
+
 }  // namespace vorn::game

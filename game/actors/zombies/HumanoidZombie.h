@@ -44,6 +44,7 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void JoinPlantCamp(Color color) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnHalfHp() override;

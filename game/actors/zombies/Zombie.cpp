@@ -145,7 +145,7 @@ float Zombie::altitude() const {
 
 void Zombie::altitude(float value) {
     // Only a zombie that keeps its row snaps: one changing rows crosses other rows' lines.
-    if (value <= 0 && targetRow == kNoTargetRow) {
+    if (value == 0 && targetRow == kNoTargetRow) {
         if (GridSystem* grid = GridSystem::Current()) {
             Vec3 at = GetTransform().Position();
             float ground = grid->GetBaseY(grid->GetRow(at.y));
@@ -156,6 +156,13 @@ void Zombie::altitude(float value) {
         }
     }
     Super::altitude(value);
+}
+
+void Zombie::JoinPlantCamp(Color color) {
+    Vec3 scale = GetTransform().LocalScale();
+    if (scale.x > 0) GetTransform().SetLocalScale({-scale.x, scale.y, scale.z});
+    Super::JoinPlantCamp(color);
+    if (ZombieWatcher* watcher = SceneSingleton<ZombieWatcher>::Get()) watcher->OnZombieGone();
 }
 
 void Zombie::SortLayer() {
@@ -255,7 +262,10 @@ int Zombie::AliveZombieCampCount(const Zombie* except) {
     if (!runtime) return 0;
     runtime->Instances().ForEach(InstanceRegistry::KindId<Zombie>(), [&](Component& c) {
         auto& zombie = static_cast<Zombie&>(c);
-        if (&zombie != except && !zombie.m_Left && zombie.camp == Camp::ZOMBIE && zombie.isAlive()) ++count;
+        // A hidden zombie object is not on the lawn, so it cannot hold up the finish.
+        if (&zombie != except && !zombie.m_Left && zombie.Owner().ActiveInHierarchy() &&
+            zombie.camp == Camp::ZOMBIE && zombie.isAlive())
+            ++count;
     });
     return count;
 }

@@ -59,6 +59,8 @@ public:
     void OnGetDamage(Damage damage, IDamageHolder* damageHolder) override;
     void OnNoHp() override;
     Vec2 GetDamagePosition() const override;
+    // Faces right, then asks the finish check: it may have been the last zombie against the house.
+    void JoinPlantCamp(Color color) override;
     // The nominal walking factor of its current state; 0 stands still.
     virtual float GetMoveSpeed() const { return 0; }
 
@@ -78,7 +80,7 @@ public:
     // The vertical step of this physics step while it changes rows; lands exactly on the row.
     float GetMoveY();
 
-    // Zombies of the zombie camp still alive, leaving out one that is about to go; finish checks
+    // Active zombies of the zombie camp still alive, leaving out one that is about to go; finish checks
     // ask it.
     static int AliveZombieCampCount(const Zombie* except = nullptr);
 

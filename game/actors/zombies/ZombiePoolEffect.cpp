@@ -22,9 +22,17 @@ void ZombiePoolEffect::Sink(float amount) {
     if (Object* s = z->shadow()) s->SetActive(amount < 0);
 }
 
+void ZombiePoolEffect::SetDepth(float depth) {
+    HumanoidZombie* z = m_Zombie.Get();
+    if (!z) return;
+    Vec3 at = z->GetTransform().Position();
+    z->GetTransform().SetPosition({at.x, at.y, depth});
+}
+
 void ZombiePoolEffect::Start() {
     HumanoidZombie* z = m_Zombie.Get();
     if (!z) return;
+    SetDepth(WadingDepth(z->GetRow()));
     Sink(kSink);
     m_Sunk = true;
     if (Object* source = splash.Get()) Instantiate(*source, z->GetTransform().Position());
@@ -44,7 +52,10 @@ void ZombiePoolEffect::Update() {
 
 void ZombiePoolEffect::OnDestroy() {
     HumanoidZombie* z = m_Zombie.Get();
-    if (m_Sunk && z && z->isAlive()) Sink(-kSink);
+    if (m_Sunk && z && z->isAlive()) {
+        Sink(-kSink);
+        SetDepth(0);
+    }
     if (z && z->poolEffect.Get() == &Owner()) z->poolEffect = nullptr;
     Super::OnDestroy();
 }

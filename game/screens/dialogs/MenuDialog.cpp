@@ -86,9 +86,7 @@ void MenuDialog::OnSlide_SoundVolume(float volume) {
 
 void MenuDialog::OnClick_OpenAlmanac() {
     // The battle waits behind the almanac exactly as it was, animations included.
-    for (Animator* animator : Runtime::Current().FindObjectsOfType<Animator>(true))
-        animator->keepStateOnDisable = true;
-    SceneUtil::OpenScene(kAlmanacScene);
+    SceneUtil::OpenSceneKeepingAnimations(kAlmanacScene);
 }
 
 void MenuDialog::OnClick_Restart() {

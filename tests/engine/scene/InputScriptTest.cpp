@@ -194,6 +194,31 @@ TEST_F(ScriptedRunTest, ARunWithoutAnEndLogsTheFramesItRan) {
     EXPECT_EQ(exitCode, 2) << "a headless run with no end would never stop";
 }
 
+TEST_F(ScriptedRunTest, AnErrorLoggedDuringTheRunFailsIt) {
+    // Game code that meets a fault mid-run logs it and carries on; the run must still fail.
+    auto faulty = [] {
+        ScriptedInput::SetReceiver([](const ScriptedInputEvent&) { Log::Error("the lawn is missing"); });
+    };
+    Log::Error("before the run");  // not the run's own
+    RunWith("at 3 note fine\n", 4);
+    EXPECT_EQ(exitCode, 0) << "an error before the run is not the run's";
+    LogOf([&] {
+        faulty();
+        exitCode = ScriptedRun::Run(*runtime, Options("at 2 click 1 1\n", 4));
+    });
+    EXPECT_EQ(exitCode, 1);
+    ASSERT_FALSE(errors.empty());
+    // A click is a press and a release: two errors.
+    EXPECT_NE(errors.back().find("2 errors during the run"), std::string::npos) << errors.back();
+    LogOf([&] {
+        faulty();
+        ScriptedRun run(*runtime, Options("at 2 click 1 1\n", -1));
+        ASSERT_EQ(run.Begin(), 0);
+        for (int i = 0; i < 3; ++i) run.StepFrame();
+        EXPECT_EQ(run.End(), 1) << "a window run fails the same way";
+    });
+}
+
 TEST_F(ScriptedRunTest, BadScriptOrSceneFailsTheRun) {
     RunWith("at 1 jump\n", 3);
     EXPECT_NE(exitCode, 0);

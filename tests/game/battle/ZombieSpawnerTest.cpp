@@ -165,6 +165,52 @@ TEST_F(ZombieSpawnerTest, SirenSoundsOnceWhenTheProgressClockReachesTheFirstEntr
     EXPECT_EQ(Logged("spawner.siren"), 1);
 }
 
+TEST_F(ZombieSpawnerTest, SirenSoundsEvenWhenTheWholeScheduleWentBeforeTheProgressClockCaughtUp) {
+    level->spawnZombieImmediately = true;
+    Schedule({{0, false}, {0, false}});
+    addToScene = [this, inner = addToScene] {
+        inner();
+        spawner->progressDelayTime = 3;
+    };
+    StartBattle();
+    ASSERT_TRUE(RunUntil([&] { return Released() == 2; }));
+    EXPECT_FALSE(spawner->sirenPlayed());
+    ASSERT_TRUE(RunUntil([&] { return spawner->sirenPlayed(); }));
+    EXPECT_NEAR(spawner->timeAfterBattle(), 3, 1.5 / 60);
+    Seconds(5);
+    EXPECT_EQ(Logged("spawner.siren"), 1);
+}
+
+TEST_F(ZombieSpawnerTest, HooksReadBackSoAnExtensionCanChainTheOneItReplaces) {
+    level->spawnZombieImmediately = true;
+    Schedule({{0, false}, {0, true}});
+    StartBattle();
+    std::vector<std::string> calls;
+    spawner->onSpawn([&](Zombie&) { calls.push_back("first spawn"); });
+    spawner->onHugeWave([&] { calls.push_back("first wave"); });
+    auto spawned = spawner->onSpawn();
+    auto wave = spawner->onHugeWave();
+    auto create = spawner->spawnMethod();
+    ASSERT_TRUE(spawned && wave && create);
+    spawner->onSpawn([&, spawned](Zombie& z) {
+        spawned(z);
+        calls.push_back("second spawn");
+    });
+    spawner->onHugeWave([&, wave] {
+        wave();
+        calls.push_back("second wave");
+    });
+    spawner->spawnMethod([&, create](Object& t) {
+        calls.push_back("create");
+        return create(t);
+    });
+    ASSERT_TRUE(RunUntil([&] { return Released() == 2; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"create", "first spawn", "second spawn", "create",
+                                               "first spawn", "second spawn", "first wave", "second wave"}));
+    EXPECT_EQ(runtime->FindObjectsOfType<Zombie>().size(), 2u)
+        << "the default method, chained, still creates";
+}
+
 TEST_F(ZombieSpawnerTest, AHugeWaveIsMarkedOnceAfterOnSpawnHasSeenItsZombie) {
     level->spawnZombieImmediately = true;
     Schedule({{1, false}, {2, true}, {3, false}, {4, true}});
@@ -218,7 +264,13 @@ TEST_F(ZombieSpawnerTest, NotClearedWhileTheClockIsBelowTheDuration) {
     EXPECT_FALSE(spawner->ZombieCleared());
     ASSERT_TRUE(RunUntil([&] { return Released() == 1; }));
     EXPECT_FALSE(spawner->ZombieCleared()) << "its zombie is on the lawn";
-    for (Zombie* z : runtime->FindObjectsOfType<Zombie>()) runtime->Destroy(&z->Owner());
+    std::vector<Zombie*> zombies = runtime->FindObjectsOfType<Zombie>();
+    ASSERT_EQ(zombies.size(), 1u);
+    zombies[0]->Owner().SetActive(false);
+    EXPECT_TRUE(spawner->ZombieCleared()) << "a hidden zombie is not on the lawn";
+    zombies[0]->Owner().SetActive(true);
+    EXPECT_FALSE(spawner->ZombieCleared());
+    runtime->Destroy(&zombies[0]->Owner());
     runtime->StepFrames(1);
     EXPECT_TRUE(spawner->ZombieCleared());
 }

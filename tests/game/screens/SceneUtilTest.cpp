@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "game/screens/SceneUtil.h"
 #include "support/CoreFixture.h"
 
@@ -97,6 +98,29 @@ TEST_F(SceneUtilTest, BackClosesOnlyTheTopSceneAndRestoresTheOneBelow) {
     Frames(1);
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
     EXPECT_TRUE(Active("Main/A"));
+}
+
+TEST_F(SceneUtilTest, AnimatorsKeepTheirStateWhileHiddenAndGetTheirOwnFlagBack) {
+    Animator* plain = Root("Main/A")->AddComponent<Animator>();
+    Animator* keeping = Root("Main/B")->AddComponent<Animator>();
+    keeping->keepStateOnDisable = true;
+    auto flags = [&] { return std::make_pair(plain->keepStateOnDisable, keeping->keepStateOnDisable); };
+
+    SceneUtil::OpenSceneKeepingAnimations("Almanac");
+    Frames(1);
+    EXPECT_EQ(flags(), std::make_pair(true, true)) << "hidden mid-animation";
+    SceneUtil::Back();
+    Frames(1);
+    EXPECT_TRUE(Active("Main/A"));
+    EXPECT_EQ(flags(), std::make_pair(false, true)) << "a dialog shown later plays its opening again";
+
+    SceneUtil::OpenSceneKeepingAnimations("Almanac");
+    Frames(1);
+    SceneUtil::OpenSceneKeepingAnimations("Almanac_Plants");
+    Frames(1);
+    SceneUtil::BackToRoot();
+    Frames(1);
+    EXPECT_EQ(flags(), std::make_pair(false, true)) << "the flags from before the first visit";
 }
 
 }  // namespace

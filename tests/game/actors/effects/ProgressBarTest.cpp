@@ -32,16 +32,19 @@ protected:
     ProgressBar* bar = nullptr;
 };
 
-TEST_F(ProgressBarTest, TheFillCoversTheBarBetweenItsPaddings) {
+TEST_F(ProgressBarTest, FilledAndEmptyShareTheBarBetweenTheirPaddings) {
     struct Case {
-        float progress, stored, fill;
+        float progress, stored, fill, emptyFill;
     };
-    for (Case c : {Case{0, 0, 0.1f}, Case{0.5f, 0.5f, 0.45f}, Case{1, 1, 0.8f}, Case{1.5f, 1, 0.8f},
-                   Case{-2, 0, 0.1f}, Case{std::nanf(""), 0, 0.1f}}) {
+    // Paddings 0.1 at the start and 0.2 at the end: 0.7 of the bar is shared out.
+    for (Case c : {Case{0, 0, 0.1f, 0.9f}, Case{0.5f, 0.5f, 0.45f, 0.55f}, Case{1, 1, 0.8f, 0.2f},
+                   Case{1.5f, 1, 0.8f, 0.2f}, Case{-2, 0, 0.1f, 0.9f}, Case{std::nanf(""), 0, 0.1f, 0.9f}}) {
         bar->progress(c.progress);
         EXPECT_FLOAT_EQ(bar->progress(), c.stored) << c.progress;
         EXPECT_FLOAT_EQ(filled->GetFillAmount(), c.fill) << c.progress;
-        EXPECT_FLOAT_EQ(empty->GetFillAmount(), 1) << "the empty bar stays whole";
+        EXPECT_FLOAT_EQ(empty->GetFillAmount(), c.emptyFill) << c.progress;
+        EXPECT_NEAR(filled->GetFillAmount() + empty->GetFillAmount(), 1, 1e-6)
+            << "together they make one bar";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/actors/zombies/ZombieFixture.h"
+#include "game/actors/zombies/ZombiePoolEffect.h"
 
 namespace vorn::test {
 namespace {
@@ -111,9 +112,34 @@ TEST_F(ZombieMovementTest, AnAirborneZombieIsSlowedButNotFrozen) {
 TEST_F(ZombieMovementTest, SettingTheAltitudeToZeroPutsItOnItsRowsGroundLine) {
     BasicZombie* zombie = Zombie(Base(4, 2) + Vec2{0, 0.6f});
     Frames(1);
+    zombie->altitude(-0.2f);
+    EXPECT_FLOAT_EQ(Y(*zombie), Base(4, 2).y + 0.6f) << "only exactly 0 snaps";
+    EXPECT_EQ(zombie->altitude(), 0) << "stored altitude is never negative";
     zombie->altitude(0);
     EXPECT_FLOAT_EQ(Y(*zombie), Base(4, 2).y);
     EXPECT_EQ(zombie->altitude(), 0);
+}
+
+TEST_F(ZombieMovementTest, WadingDrawsTheZombieAtItsRowsDepthAndLeavingPutsItBack) {
+    for (int row : {0, 3}) {
+        BasicZombie* zombie = Zombie(Base(5, row));
+        Frames(1);
+        MovieClip* clip = zombie->movieClip();
+        ASSERT_NE(clip, nullptr);
+        const Vec2 offset = clip->Offset();
+        Object* wade = Object::Create("Wade");
+        auto* effect = wade->AddComponent<game::ZombiePoolEffect>();
+        effect->zombie(zombie);
+        zombie->poolEffect = wade;
+        Frames(1);
+        EXPECT_FLOAT_EQ(zombie->GetTransform().Position().z, 700.0f - 100.0f * row) << row;
+        EXPECT_FLOAT_EQ(clip->Offset().y, offset.y - game::ZombiePoolEffect::kSink) << row;
+        runtime->Destroy(wade);
+        Frames(1);
+        EXPECT_FLOAT_EQ(zombie->GetTransform().Position().z, 0) << row;
+        EXPECT_FLOAT_EQ(clip->Offset().y, offset.y) << row;
+        EXPECT_EQ(zombie->poolEffect.Get(), nullptr);
+    }
 }
 
 }  // namespace
