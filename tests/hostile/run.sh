@@ -46,16 +46,17 @@ check missing-content 2 "no content folder at" "$vorn" --check-content --content
 check log-full-device 2 "cannot write the log" "${run[@]}" --log /dev/full
 check screenshot-full-device 1 "No space left" "${run[@]}" --screenshot /dev/full
 
-# Stored settings the start reads: refused by name, the run goes on with defaults.
+# Stored settings the start reads: refused by name, the run goes on with defaults to its end and
+# then exits 1, as every headless run that logged an error does.
 battle=("$vorn" --headless --level levels/day/FrontYard2.json --frames 5)
 (echo -n '{"a": '; nest 100000 '[' ']'; echo '}') >"$data/settings.json"
-check deep-settings 0 "is damaged" "${battle[@]}"
+check deep-settings 1 "is damaged" "${battle[@]}"
 rm -rf "$data"/settings.json*
 mkfifo "$data/settings.json"
-check fifo-settings 0 "not a regular file" "${battle[@]}"
+check fifo-settings 1 "not a regular file" "${battle[@]}"
 rm -rf "$data"/settings.json*
 ln -s /dev/zero "$data/settings.json"
-check zero-settings 0 "not a regular file" "${battle[@]}"
+check zero-settings 1 "not a regular file" "${battle[@]}"
 rm -rf "$data"/settings.json*
 
 exit $failed
