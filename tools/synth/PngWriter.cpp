@@ -5,24 +5,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/core/Crc32.h"
+
 namespace vorn::synth {
 
 namespace {
-
-uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -33,7 +20,7 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const std::vecto
     const size_t typeAt = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
-    PutU32(out, Crc32(out.data() + typeAt, out.size() - typeAt));
+    PutU32(out, vorn::Crc32(out.data() + typeAt, out.size() - typeAt));
 }
 
 std::vector<uint8_t> ZlibStored(const std::vector<uint8_t>& raw) {

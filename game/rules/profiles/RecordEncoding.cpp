@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Crc32.h"
 #include "engine/platform/FloatText.h"
 
 namespace vorn::game {
@@ -32,24 +33,9 @@ constexpr std::string_view kCheckTrailer =
     "\x68";
 constexpr size_t kCheckDigits = 8;
 
-uint32_t Crc32(std::string_view bytes) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char b : bytes) crc = table[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
 std::string CheckDigits(std::string_view covered) {
     static constexpr char kHex[] = "0123456789abcdef";
-    uint32_t crc = Crc32(covered);
+    uint32_t crc = Crc32(covered.data(), covered.size());
     std::string out(kCheckDigits, '0');
     for (size_t i = 0; i < kCheckDigits; ++i) out[i] = kHex[(crc >> (28 - 4 * i)) & 0xF];
     return out;
