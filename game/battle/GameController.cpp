@@ -52,7 +52,7 @@ void GameController::OnCreated() {
 
 void GameController::Awake() {
     Super::Awake();
-    BattleContext::Of(Owner());
+    m_Context = &BattleContext::Of(Owner());
 }
 
 void GameController::OnZombieKilled(Zombie& zombie) {

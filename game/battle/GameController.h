@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/actors/zombies/ZombieWatcher.h"
+#include "game/battle/BattleContext.h"
 #include "game/rules/BaseSystem.h"
 #include "game/rules/levels/LevelAsset.h"
 
@@ -56,8 +57,15 @@ public:
     bool levelFailed() const { return m_LevelFailed; }
 
 protected:
+    // The battle's state, found once when the controller wakes.
+    BattleContext* context() const { return m_Context.Get(); }
+    ZombieSpawner* spawner() const { return m_Context ? m_Context->spawner() : nullptr; }
+
     bool m_LevelFinished = false;
     bool m_LevelFailed = false;
+
+private:
+    Ref<BattleContext> m_Context;
 };
 
 }  // namespace vorn::game

@@ -87,7 +87,7 @@ void GeneralGameController::Update() {
 }
 
 bool GeneralGameController::LevelFinished() {
-    ZombieSpawner* spawner = ZombieSpawner::Current();
+    ZombieSpawner* spawner = this->spawner();
     if (!spawner || !spawner->ZombieCleared()) return false;
     return !m_SubGameController || m_SubGameController->ExtraConditionsAchieved();
 }
@@ -182,7 +182,7 @@ void GeneralGameController::Action_StartFire() {
     if (AudioController* audio = AudioController::Current()) audio->PlayBGM();
     InstallClickHandler(&GeneralGameController::Action_SwitchSeedPacketSelection);
     m_BattleBegun = true;
-    ZombieSpawner* spawner = ZombieSpawner::Current();
+    ZombieSpawner* spawner = this->spawner();
     const GeneralLevelAsset* level = UsingLevel();
     if (spawner && level && !level->spawnZombieImmediately) spawner->Delay();
     char clock[32];
@@ -229,8 +229,7 @@ void GeneralGameController::InitSunValue() {
 void GeneralGameController::LoadLevel() {
     const GeneralLevelAsset* level = UsingLevel();
     if (!level) return;
-    if (ZombieSpawner* spawner = ZombieSpawner::Current())
-        spawner->SetSpawnCommand(level->zombieSpawnCommands);
+    if (ZombieSpawner* spawner = this->spawner()) spawner->SetSpawnCommand(level->zombieSpawnCommands);
     if (!level->bgm.Empty())
         if (AudioController* audio = AudioController::Current()) audio->bgm = level->bgm;
     if (level->notSpawnSun) SunSpawner::SetIsEnabled(false);
