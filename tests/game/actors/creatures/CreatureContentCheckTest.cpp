@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +45,59 @@ TEST(CreatureContentCheckTest, CreatureRenderersNeedTheFlashMaterial) {
     ASSERT_EQ(flashFaults.size(), 1u) << report.faults.All().size();
     EXPECT_NE(flashFaults[0].find("templates/Plain.json: object 'Plain/Bad'"), std::string::npos)
         << flashFaults[0];
+}
+
+// Armour worn as regions of its wearer's clip must name a part and pictures that clip has, and
+// one position per picture when it gives positions.
+TEST(CreatureContentCheckTest, ArmourWearRegionsMustBeInTheWearersClip) {
+    fs::path root = fs::temp_directory_path() / ("vorn_wear_" + std::to_string(::getpid()));
+    fs::create_directories(root / "templates");
+    fs::create_directories(root / "clips");
+    fs::create_directories(root / "pictures");
+    fs::create_directories(root / "materials");
+    std::ofstream(root / "materials/creature.json") << R"({"shader": "Creature"})";
+    std::ofstream(root / "pictures/box.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10"/></svg>)";
+    std::ofstream(root / "clips/wearer.clip.json") << R"({
+      "pictures": {"body": "pictures/box.svg", "cone": "pictures/box.svg", "cone_1": "pictures/box.svg"},
+      "parts": [{"name": "Body", "picture": "body"}, {"name": "Cone", "picture": "cone"}],
+      "sequences": [{"name": "Idle", "length": 4}]})";
+    std::ofstream(root / "templates/Wearer.json") << R"({
+      "components": [
+        {"class": "Anim::MovieClip", "fields": {"clip": "clips/wearer.clip.json", "sequence": "Idle",
+                                                "material": "materials/creature.json"}},
+        {"class": "Game::Creature"}],
+      "children": [
+        {"name": "Good", "components": [{"class": "Game::Armor", "fields": {
+          "clipPart": "Cone", "abrasionNames": ["cone", "cone_1"], "translatesAfterAbrase": [[0, 0], [0, -0.1]]}}]},
+        {"name": "Bad", "components": [{"class": "Game::Armor", "fields": {
+          "clipPart": "Hat", "abrasionNames": ["cone", "cone_2"], "translatesAfterAbrase": [[0, 0]]}}]}
+      ]})";
+    std::ofstream(root / "templates/Bare.json") << R"({
+      "components": [{"class": "Game::Creature", "fields": {"initialColor": [1, 1, 1, 0.5]}}],
+      "children": [{"name": "Cone", "components": [{"class": "Game::Armor", "fields": {"abrasionNames": ["cone"]}}]}]})";
+    ContentCheckReport report;
+    {
+        BootstrapOptions start;
+        start.contentRoots = {root};
+        std::unique_ptr<Runtime> runtime = Bootstrap::Start(start);
+        report = ContentCheck::Run();
+    }
+    fs::remove_all(root);
+
+    std::vector<std::string> wear;
+    for (const ContentFault& f : report.faults.All())
+        if (f.component == "Game::Armor") wear.push_back(f.Describe());
+    ASSERT_EQ(wear.size(), 4u) << ::testing::PrintToString(wear);
+    auto has = [&](const std::string& a, const std::string& b) {
+        return std::any_of(wear.begin(), wear.end(), [&](const std::string& w) {
+            return w.find(a) != std::string::npos && w.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("Wearer/Bad", "'clipPart'")) << ::testing::PrintToString(wear);
+    EXPECT_TRUE(has("Wearer/Bad", "'abrasionNames[1]'"));
+    EXPECT_TRUE(has("Wearer/Bad", "'translatesAfterAbrase'"));
+    EXPECT_TRUE(has("Bare/Cone", "movie clip"));
 }
 
 }  // namespace
