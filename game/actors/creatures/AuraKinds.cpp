@@ -26,30 +26,18 @@ T TakenBack(const T& now, const T& before, const T& after, const T& change) {
 
 void AttributeAura::OnStart(Creature* master) {
     if (!master) return;
-    float& value = Target(master->attribute);
+    float& value = master->attribute.*m_Number;
     m_Before = value;
-    value += Amount();
+    value += m_Amount;
     m_After = value;
     m_Applied = true;
 }
 
 void AttributeAura::OnStop(Creature* master) {
     if (!master || !m_Applied) return;
-    float& value = Target(master->attribute);
-    value = TakenBack(value, m_Before, m_After, Amount());
+    float& value = master->attribute.*m_Number;
+    value = TakenBack(value, m_Before, m_After, m_Amount);
     m_Applied = false;
-}
-
-float& CrazyAura::Target(CreatureAttribute& attribute) const {
-    return attribute.speedScale;
-}
-
-float& DeadlyAura::Target(CreatureAttribute& attribute) const {
-    return attribute.damageScale;
-}
-
-float& HealAura::Target(CreatureAttribute& attribute) const {
-    return attribute.healingSpeed;
 }
 
 void HolyAura::VisitFields(FieldVisitor& v) {
@@ -84,10 +72,6 @@ void ImmunityAura::OnStart(Creature* master) {
         return;
     }
     AttributeAura::OnStart(master);
-}
-
-float& ImmunityAura::Target(CreatureAttribute& attribute) const {
-    return attribute.damageReduction;
 }
 
 void UndeadAura::OnEffect(Creature& master) {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "game/actors/creatures/Aura.h"
+#include "game/rules/damage/CreatureAttribute.h"
 #include "game/rules/damage/Damage.h"
 
 namespace vorn::game {
-
-struct CreatureAttribute;
 
 // Adds a fixed amount to one number of the master's attribute while it lasts.
 class AttributeAura : public Aura {
@@ -20,10 +19,12 @@ public:
     void OnStop(Creature* master) override;
 
 protected:
-    virtual float& Target(CreatureAttribute& attribute) const = 0;
-    virtual float Amount() const = 0;
+    using Number = float CreatureAttribute::*;
+    AttributeAura(Number number, float amount) : m_Number(number), m_Amount(amount) {}
 
 private:
+    Number m_Number;
+    float m_Amount;
     bool m_Applied = false;
     float m_Before = 0, m_After = 0;
 };
@@ -31,25 +32,22 @@ private:
 // Speed: the master moves and animates one time faster.
 class CrazyAura : public AttributeAura {
     VORN_COMPONENT(CrazyAura, AttributeAura)
-protected:
-    float& Target(CreatureAttribute& attribute) const override;
-    float Amount() const override { return 1; }
+public:
+    CrazyAura() : AttributeAura(&CreatureAttribute::speedScale, 1) {}
 };
 
 // Damage: every element of the master's outgoing hits one time stronger.
 class DeadlyAura : public AttributeAura {
     VORN_COMPONENT(DeadlyAura, AttributeAura)
-protected:
-    float& Target(CreatureAttribute& attribute) const override;
-    float Amount() const override { return 1; }
+public:
+    DeadlyAura() : AttributeAura(&CreatureAttribute::damageScale, 1) {}
 };
 
 // Healing: 10 hit points a second.
 class HealAura : public AttributeAura {
     VORN_COMPONENT(HealAura, AttributeAura)
-protected:
-    float& Target(CreatureAttribute& attribute) const override;
-    float Amount() const override { return 10; }
+public:
+    HealAura() : AttributeAura(&CreatureAttribute::healingSpeed, 10) {}
 };
 
 // Adds its own damage to every hit the master deals.
@@ -73,14 +71,11 @@ private:
 class ImmunityAura : public AttributeAura {
     VORN_COMPONENT(ImmunityAura, AttributeAura)
 public:
+    ImmunityAura() : AttributeAura(&CreatureAttribute::damageReduction, 1) {}
     void OnStart(Creature* master) override;
 
     // The master's name that the aura leaves alone.
     static std::string SparedName();
-
-protected:
-    float& Target(CreatureAttribute& attribute) const override;
-    float Amount() const override { return 1; }
 };
 
 // Hits still wear armour and flash, but the master's hit points cannot be lowered.
