@@ -61,7 +61,7 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
     }
 
     // Every standing armour sees the hit in turn, outermost first. An inner armour may be spent
-    // while an outer one stands (an element the outer one ignores wore it through); it filters
+    // while an outer one stands (a door let hits through to it, a magnet took it); it filters
     // nothing and stays silent. The index then names the outermost armour still standing.
     for (size_t i = static_cast<size_t>(std::max(m_OutermostArmorIndex, 0)); i < armors.size(); ++i) {
         Armor* armor = armors[i].Get();
