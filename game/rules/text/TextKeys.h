@@ -9,6 +9,9 @@ namespace vorn::game::texts {
 inline const TextKey<> kDialogOk{"dialog.ok"};
 inline const TextKey<> kDialogCancel{"dialog.cancel"};
 
+// Creature names that rules single out: the zombie an immunity aura leaves alone.
+inline const TextKey<> kCreatureChocolateZombie{"creature.chocolate_zombie"};
+
 // The battle HUD's titles: the level's zombie level, and whose house it is.
 inline const TextKey<1> kHudZombieLevel{"hud.zombie_level"};
 inline const TextKey<1> kHudYourHouse{"hud.your_house"};
