@@ -1,8 +1,5 @@
 #include "game/actors/plants/Shooter.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
@@ -18,11 +15,6 @@ namespace {
 constexpr float kLaneBehind = 0.5f;
 // Enemies further than this right of the lawn's edge are not looked at.
 constexpr float kRightMargin = 1;
-
-Vec2 Direction(float degrees) {
-    float radians = degrees * std::numbers::pi_v<float> / 180;
-    return {std::cos(radians), std::sin(radians)};
-}
 }  // namespace
 
 void Shooter::VisitFields(FieldVisitor& v) {
@@ -130,7 +122,7 @@ Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
     if (!shot) return nullptr;
     shot->damage = GetAttributedDamage(shot->damage);
     shot->camp = camp;
-    shot->velocity(Direction(angle));
+    shot->velocity(Projectile::Heading(angle));
     if (angle != 0) {
         shot->onlyHitEnemiesOnSameRow = false;
         if (GridSystem* grid = GridSystem::Current())

@@ -1,19 +1,9 @@
 #include "game/actors/projectiles/EmittingProjectile.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/Core.h"
 #include "game/actors/creatures/Creature.h"
 
 namespace vorn::game {
-
-namespace {
-Vec2 Facing(float degrees) {
-    float radians = degrees * std::numbers::pi_v<float> / 180;
-    return {std::cos(radians), std::sin(radians)};
-}
-}  // namespace
 
 void EmittingProjectile::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
@@ -30,7 +20,7 @@ void EmittingProjectile::Update() {
     if (m_Time < shootInterval) return;
     m_Time = 0;
     float back = GetTransform().Rotation() + 180;
-    Emit(GetTransform().Position().xy() + Facing(back) * kShedOffset, back, nullptr);
+    Emit(GetTransform().Position().xy() + Heading(back) * kShedOffset, back, nullptr);
 }
 
 void EmittingProjectile::OnContact(Collider& other) {
@@ -55,7 +45,7 @@ Projectile* EmittingProjectile::Emit(Vec2 point, float angle, const Camp* shotCa
     shot->damage = damage * subDamageScale;
     if (shotCamp) shot->camp = *shotCamp;
     shot->fixedDistanceToGround(kSubAltitude);
-    shot->velocity(Facing(angle));
+    shot->velocity(Heading(angle));
     return shot;
 }
 

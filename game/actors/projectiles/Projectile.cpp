@@ -1,16 +1,18 @@
 #include "game/actors/projectiles/Projectile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Creature.h"
+#include "game/actors/projectiles/AreaStrike.h"
 #include "game/actors/projectiles/ProjectileTarget.h"
 #include "game/lawn/Fx.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/LawnLayers.h"
-#include "game/lawn/OverlapUtil.h"
 #include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {
@@ -162,19 +164,12 @@ void Projectile::DamageEnemy(Creature& enemy) {
 }
 
 void Projectile::DamageEnemiesInArea() {
-    // Hits are rare next to frames, so the list is the query's own.
-    const Vec2 at = GetTransform().Position().xy();
-    const int fromRow = GetRow();
-    std::vector<Ref<Creature>> struck;
-    for (Collider* c : OverlapUtil::GetExplodeAreaColliders(at, damageRadius)) {
-        Creature* creature = c->Owner().GetComponentInParent<Creature>();
-        if (!creature || creature->camp == camp || !creature->RangeReachable(fromRow, damageRadius)) continue;
-        if (std::find(struck.begin(), struck.end(), creature) != struck.end()) continue;
-        struck.emplace_back(creature);
-    }
-    // Hits may destroy colliders the list named, so the creatures are gathered first.
-    for (const Ref<Creature>& creature : struck)
-        if (Creature* c = creature.Get()) c->OnGetDamage(damage * areaDamageRatio, this);
+    StrikeArea(GetTransform().Position().xy(), damageRadius, GetRow(), camp, damage * areaDamageRatio, this);
+}
+
+Vec2 Projectile::Heading(float degrees) {
+    float radians = degrees * std::numbers::pi_v<float> / 180;
+    return {std::cos(radians), std::sin(radians)};
 }
 
 void Projectile::SpawnExplosion(bool notSort) {

@@ -70,6 +70,9 @@ public:
     Vec2 GetDamagePosition() const override;
     virtual void SpawnExplosion(bool notSort);
 
+    // The unit direction of an angle in degrees from the x axis.
+    static Vec2 Heading(float degrees);
+
 protected:
     // The base contact step: strike a creature it may hit, or end at a wall.
     virtual void OnContact(Collider& other);
