@@ -48,7 +48,14 @@ void Shooter::Start() {
         std::span<const int> named = clip->NamedFrames("shoot");
         shootFrames.assign(named.begin(), named.end());
     }
+    if (shootFrames.empty())
+        Log::Warn("Shooter on '" + Owner().Name() + "': no shootFrames and no \"shoot\" frames in its clip");
     for (int frame : shootFrames) clip->AddFrameEvent(frame, *this, &Shooter::Trigger_Fire);
+}
+
+void Shooter::CheckClipUse(ClipCheck& check) const {
+    check.Sequence(kIdleState, "Idle").Sequence(shootState, "shootState");
+    check.FramesIn(shootFrames, shootState, "shootFrames");
 }
 
 void Shooter::Trigger_Detect() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipCheck.h"
 #include "engine/scene/AssetRefs.h"
 #include "game/actors/plants/Plant.h"
 #include "game/rules/levels/PesudoRandomGenerator.h"
@@ -19,7 +20,7 @@ namespace vorn::game {
 
 class Projectile;
 
-class Shooter : public Plant {
+class Shooter : public Plant, public ClipUser {
     VORN_COMPONENT(Shooter, Plant)
 public:
     static constexpr const char* kIdleState = "Idle";
@@ -40,6 +41,7 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     void Start() override;
+    void CheckClipUse(ClipCheck& check) const override;
 
     virtual bool HaveEnemy();
     virtual void Shoot();
