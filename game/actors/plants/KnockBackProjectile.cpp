@@ -10,7 +10,10 @@
 namespace vorn::game {
 
 void KnockBackProjectile::OnContact(Collider& other) {
+    // A shot that has already struck and gone shoves nothing more.
+    const bool live = !gone();
     Projectile::OnContact(other);
+    if (!live) return;
     Plant* plant = other.Owner().GetComponentInParent<Plant>();
     if (!plant || !plant->isAlive() || plant->lockHp || dynamic_cast<CobCannon*>(plant)) return;
     if (plant->GetComponent<BackController>()) return;
