@@ -126,7 +126,12 @@ Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
     }
     Object* made = Instantiate(*source, Vec3(point, 0));
     Projectile* shot = made ? made->GetComponent<Projectile>() : nullptr;
-    if (!shot) return nullptr;
+    if (!shot) {
+        Log::Warn("Shooter on '" + Owner().Name() + "': its projectile '" + source->Name() +
+                  "' is no projectile");
+        if (made) Destroy(made);
+        return nullptr;
+    }
     shot->damage = GetAttributedDamage(shot->damage);
     shot->camp = camp;
     shot->velocity(Projectile::Heading(angle));

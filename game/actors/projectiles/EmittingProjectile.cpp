@@ -41,7 +41,12 @@ Projectile* EmittingProjectile::Emit(Vec2 point, float angle, const Camp* shotCa
     if (!source) return nullptr;
     Object* made = Instantiate(*source, Vec3(point, 0), angle);
     Projectile* shot = made ? made->GetComponent<Projectile>() : nullptr;
-    if (!shot) return nullptr;
+    if (!shot) {
+        Log::Warn("EmittingProjectile on '" + Owner().Name() + "': its subProjectile '" + source->Name() +
+                  "' is no projectile");
+        if (made) Destroy(made);
+        return nullptr;
+    }
     shot->damage = damage * subDamageScale;
     if (shotCamp) shot->camp = *shotCamp;
     shot->fixedDistanceToGround(kSubAltitude);

@@ -125,6 +125,17 @@ TEST_F(ShooterTest, FansAndTheRandomPicker) {
     EXPECT_NEAR(angled->fixedDistanceToGround(), Lane(1, 2).y - TestGeometry().GetBaseY(2), 1e-4f);
     EXPECT_NEAR(angled->velocity().y, 0.5f, 1e-4f);
     EXPECT_EQ(angled->camp, Camp::PLANT);
+
+    // A template that is no projectile is refused by name and leaves nothing behind.
+    sprout->randomProjectiles.clear();
+    Shooter* misfit = Sprout(Base(1, 4));
+    misfit->projectile.SetPath("templates/fx/PeaSplat.json");
+    Frames(1);
+    const size_t before = scene->RootObjects().size();
+    EXPECT_EQ(misfit->ShootOnce(Lane(1, 4), 0), nullptr);
+    Frames(1);
+    EXPECT_EQ(Count("'PeaSplat' is no projectile"), 1);
+    EXPECT_EQ(scene->RootObjects().size(), before);
 }
 
 TEST_F(ShooterTest, ATorchwoodIgnitesEachPeaOnce) {
