@@ -41,6 +41,13 @@ check seed-range 2 "--seed needs" "${run[@]}" --seed 18446744073709551616
 
 nest 7000 '{"name": "N", "children": [' ']}' >"$work/content/scenes/Deep.json"
 check deep-scene 1 "nested deeper than" "$vorn" --check-content --content "$work/content"
+# A number too large for a double is a JSON fault of its own kind, in every reader.
+mkdir -p "$work/bignum/scenes" "$work/bignum/clips"
+echo '{"objects": [1e99999]}' >"$work/bignum/scenes/Big.json"
+check huge-number-scene 1 "number overflow" "$vorn" --check-content --content "$work/bignum"
+rm "$work/bignum/scenes/Big.json"
+echo '{"sequences": [{"name": "A", "length": 1e99999}]}' >"$work/bignum/clips/big.clip.json"
+check huge-number-clip 1 "number overflow" "$vorn" --check-content --content "$work/bignum"
 check missing-content 2 "no content folder at" "$vorn" --check-content --content "$work/none"
 
 check log-full-device 2 "cannot write the log" "${run[@]}" --log /dev/full

@@ -16,13 +16,14 @@ namespace {
 std::string FolderOnce() {
     char name[] = "/tmp/vorn-fuzz-settings-XXXXXX";
     if (!::mkdtemp(name)) std::abort();
-    vorn::DataFolder::SetOverride(name);
     return name;
 }
 
-std::string Flushed(const std::string& file) {
+// One start: the settings read, changed and written, as a run does.
+std::string Flushed(const std::string& folder, const std::string& file) {
     vorn::Runtime runtime;
     vorn::Log::SetQuiet(true);
+    vorn::DataFolder::SetOverride(folder);
     vorn::StoredSettings::SetInt("fuzz", 1);  // something to write
     if (!vorn::StoredSettings::Flush()) return {};
     return vorn::Files::ReadAll(file).data;
@@ -38,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FILE* out = std::fopen(file.c_str(), "wb");
         if (!out || std::fwrite(data, 1, size, out) != size || std::fclose(out) != 0) std::abort();
     }
-    std::string first = Flushed(file);
+    std::string first = Flushed(folder, file);
     if (first.empty()) return 0;  // text that is not UTF-8 is not written
-    std::string second = Flushed(file);
+    std::string second = Flushed(folder, file);
     if (second != first) std::abort();
     return 0;
 }
