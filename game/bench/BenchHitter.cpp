@@ -15,6 +15,7 @@ void BenchHitter::VisitFields(FieldVisitor& v) {
     v.Field("interval", interval);
     v.Field("count", count);
     v.Field("side", side);
+    v.Field("fume", fume);
 }
 
 void BenchHitter::Start() {

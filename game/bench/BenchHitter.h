@@ -19,11 +19,13 @@ public:
     float interval = 1;  // between hits
     int count = -1;      // hits in all; −1 for no end
     Vec2 side{-1, 0};    // where the hits come from; zero for no side (armour stays silent)
+    bool fume = false;   // hits as a fume does: through doors
 
     void VisitFields(FieldVisitor& v) override;
     void Start() override;
     void Update() override;
     Vec2 GetDamagePosition() const override { return side; }
+    bool IsFume() const override { return fume; }
 
     int hits() const { return m_Hits; }
 

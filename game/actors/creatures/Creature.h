@@ -8,6 +8,7 @@
 
 #include "engine/scene/AssetRefs.h"
 #include "game/lawn/VornObject.h"
+#include "game/rules/PlantType.h"
 #include "game/rules/damage/Camp.h"
 #include "game/rules/damage/CreatureAttribute.h"
 #include "game/rules/damage/Damage.h"
@@ -133,6 +134,8 @@ public:
 
     // Plants and zombies answer for their kind; the base is neither.
     virtual bool IsPlant() const { return false; }
+    // Only plants carry tags; a zombie reads them through this (a vaulter will not jump a mine).
+    virtual bool HaveTag(PlantTag /*tag*/) const { return false; }
     virtual bool IsZombie() const { return false; }
 
 protected:

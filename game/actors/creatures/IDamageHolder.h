@@ -10,6 +10,8 @@ class IDamageHolder {
 public:
     virtual ~IDamageHolder() = default;
     virtual Vec2 GetDamagePosition() const = 0;
+    // A fume drifts through doors; projectiles tagged "Fume" answer true.
+    virtual bool IsFume() const { return false; }
 };
 
 }  // namespace vorn::game

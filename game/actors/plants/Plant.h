@@ -34,7 +34,7 @@ public:
     void SortLayer() override;
     bool IsPlant() const override { return true; }
 
-    bool HaveTag(PlantTag tag) const;
+    bool HaveTag(PlantTag tag) const override;
 
 protected:
     bool m_TransferDamage = true;

@@ -110,6 +110,10 @@ void Projectile::Talent_ChangeProjectileSpeed() {
     velocity(m_Velocity);
 }
 
+bool Projectile::IsFume() const {
+    return GetObject()->Tag() == kFumeTag;
+}
+
 Vec2 Projectile::GetDamagePosition() const {
     Vec2 moving = m_Rigidbody ? m_Rigidbody->Velocity() : m_Velocity * speed;
     if (moving.x == 0 && moving.y == 0) return {0, 0};

@@ -68,6 +68,9 @@ public:
     virtual void Talent_ChangeProjectileSpeed();
     // Zero while it stands still, (−1, 0) flying right, (1, 0) otherwise.
     Vec2 GetDamagePosition() const override;
+    // Fumes are the shots tagged "Fume"; doors let them drift through.
+    static constexpr const char* kFumeTag = "Fume";
+    bool IsFume() const override;
     virtual void SpawnExplosion(bool notSort);
 
     // The unit direction of an angle in degrees from the x axis.

@@ -62,6 +62,15 @@ void HumanoidZombie::RequestState(std::string_view state) {
     if (MovieClip* clip = movieClip()) clip->RequestState(state);
 }
 
+void HumanoidZombie::ShowPart(const ClipPartRef& part, bool visible) {
+    MovieClip* clip = movieClip();
+    if (!clip || part.Empty()) return;
+    if (ClipPart live = ResolveClipPart(clip, part)) {
+        live.SetVisible(visible);
+        clip->Refresh();
+    }
+}
+
 bool HumanoidZombie::HasLiveTarget() const {
     Creature* target = attackTarget.Get();
     return target && target->isAlive();

@@ -70,6 +70,8 @@ protected:
     // Chooses the sequence for this frame; runs after the update while alive.
     virtual void ApplyStateRule();
     void RequestState(std::string_view state);
+    // Shows or hides a part of its clip (and the parts under it); an empty reference does nothing.
+    void ShowPart(const ClipPartRef& part, bool visible);
 
 private:
     ClipPart m_MoveReference;

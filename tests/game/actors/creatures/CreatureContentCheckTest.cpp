@@ -98,5 +98,25 @@ TEST(CreatureContentCheckTest, ArmourWearRegionsMustBeInTheWearersClip) {
     EXPECT_TRUE(has("Bare/Cone", "movie clip"));
 }
 
+// The pole vaulter tells a tall nut by its name's ending only (its rule lives with the zombies).
+TEST(CreatureContentCheckTest, ATallNutMustBeNamedAsOne) {
+    auto tallNut = [](const std::string& folder, const std::string& name) {
+        return std::pair<std::string, std::string>{
+            "templates/" + folder + "/TallNut.json",
+            R"({"components": [{"class": "Game::Plant", "fields": {"name": ")" + name + R"("}}]})"};
+    };
+    ContentCheckReport report =
+        CheckFiles({kCreatureMaterial,
+                    tallNut("good", "巨墙高坚果"),
+                    tallNut("bad", "巨墙"),
+                    {"templates/bad/WallNut.json",
+                     R"({"components": [{"class": "Game::Plant", "fields": {"name": "矮墙"}}]})"}});
+    std::vector<std::string> faults;
+    for (const ContentFault& f : report.faults.All())
+        if (f.message.find("pole vaulters") != std::string::npos) faults.push_back(f.Describe());
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("templates/bad/TallNut.json"), std::string::npos) << faults[0];
+}
+
 }  // namespace
 }  // namespace vorn::test

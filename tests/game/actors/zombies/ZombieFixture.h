@@ -42,6 +42,14 @@ protected:
         Object* o = Spawn("templates/zombies/" + kind + ".json", at);
         return o ? o->GetComponent<game::BasicZombie>() : nullptr;
     }
+    // A shipped zombie (or test creature) template, read as its own class.
+    template <class T>
+    T* SpawnAs(const std::string& templatePath, Vec2 at) {
+        Object* o = Spawn(templatePath, at);
+        T* found = o ? o->GetComponent<T>() : nullptr;
+        EXPECT_NE(found, nullptr) << templatePath;
+        return found;
+    }
     game::Plant* TestPlant(Vec2 at) {
         Object* o = Spawn("templates/zombies/test/TestPlant.json", at);
         return o ? o->GetComponent<game::Plant>() : nullptr;
