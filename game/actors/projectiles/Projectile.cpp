@@ -111,7 +111,7 @@ void Projectile::Talent_ChangeProjectileSpeed() {
 }
 
 bool Projectile::IsFume() const {
-    return GetObject()->Tag() == kFumeTag;
+    return Owner().Tag() == kFumeTag;
 }
 
 Vec2 Projectile::GetDamagePosition() const {
