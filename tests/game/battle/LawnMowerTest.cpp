@@ -151,15 +151,16 @@ TEST_F(LawnMowerTest, WithTheSolarTalentEachKillOfAPlantMowerLeavesASunPoppingOu
         float creatureHp;
         int suns;
     };
-    for (Case c : {Case{true, Camp::PLANT, 500, 1}, Case{true, Camp::PLANT, 5000, 0}, Case{false, Camp::PLANT, 500, 0},
-                   Case{true, Camp::ZOMBIE, 500, 0}}) {
+    for (Case c : {Case{true, Camp::PLANT, 500, 1}, Case{true, Camp::PLANT, 5000, 0},
+                   Case{false, Camp::PLANT, 500, 0}, Case{true, Camp::ZOMBIE, 500, 0}}) {
         auto player = std::make_shared<game::Player>();
         if (c.talent) player->talantTree.PointNode(std::string(game::TalentTree::kSolarLawnmower) + ".S");
         game::PlayerManager::SetCurrentPlayer(player);
         LawnMower* mower = MakeMower();
         mower->camp = c.mowerCamp;
         mower->killSun.SetPath("templates/sun/KillSun.json");
-        Creature* victim = MakeCreature(AtMower(2), c.mowerCamp == Camp::PLANT ? Camp::ZOMBIE : Camp::PLANT, c.creatureHp);
+        Creature* victim =
+            MakeCreature(AtMower(2), c.mowerCamp == Camp::PLANT ? Camp::ZOMBIE : Camp::PLANT, c.creatureHp);
         runtime->StepFrames(3);
         std::vector<game::Sun*> suns;
         runtime->Instances().ForEach(InstanceRegistry::KindId<game::Sun>(),
