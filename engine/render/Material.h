@@ -6,7 +6,8 @@
 // Shaders: "Sprite" reads the colour's fourth channel as opacity; "Creature" reads it as the
 // strength of the hit flash and draws opaque; "Glow" (a sun producer's head) reads the
 // renderer's fourth channel as the hit flash too, and the fourth channel of its own "_Color" as
-// light: 1 unlit, lower brighter (1 − a of the flash's whiteness), the stronger of the two shown. Parameters
+// light: 1 unlit, 0.6 as white as a hit flash (2.5 × (1 − a) of it), the stronger of the two
+// shown. Parameters
 // every shader honours: "_Color" (a tint multiplied in), "_Hue" (degrees, whole numbers), and the sprite wave
 // "_Length" (wavelength in world units along x), "_Amplitude" (world units, vertical) and "_Offset" (phase,
 // in wavelengths).

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "game/actors/effects/DropController.h"
+#include "game/actors/effects/ScaleAnimation.h"
 #include "game/actors/pickups/PickupViews.h"
 #include "game/actors/pickups/SunBank.h"
 #include "game/lawn/FxProvider.h"
@@ -87,6 +88,11 @@ void Sun::RemoveDrop() {
         // Off at once: a drop that expires later this frame must not take the pickup with it.
         drop->SetEnabled(false);
         Destroy(drop);
+    }
+    // A sun still growing in would fight the flight's shrink.
+    if (auto* grow = GetComponent<ScaleAnimation>()) {
+        grow->SetEnabled(false);
+        Destroy(grow);
     }
 }
 

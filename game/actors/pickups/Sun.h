@@ -48,7 +48,7 @@ public:
 protected:
     // The ordinary pickup step: the flight once collected, else the touch check.
     void PickupStep();
-    // Stops the fall and the expiry after landing.
+    // Stops the fall, the expiry after landing and a grow-in.
     void RemoveDrop();
 
     bool m_Touched = false;

@@ -1,5 +1,6 @@
 // The counter, the touch and the flight of a sun pickup to the sun bank.
 #include "SunFixture.h"
+#include "game/actors/effects/ScaleAnimation.h"
 #include "game/actors/pickups/PickupViews.h"
 #include "game/rules/SceneSingleton.h"
 
@@ -137,6 +138,7 @@ TEST_F(SunTest, CollectAllTouchesEveryLiveSunOnce) {
     Sun* a = MakeSun({1, 0}, 25);
     Sun* b = MakeSun({3, -2}, 15);
     Sun* gone = MakeSun({2, 2}, 50);
+    b->Owner().AddComponent<game::ScaleAnimation>()->growSpeed = 0.1f;  // still growing in
     Frames(1);
     Destroy(&gone->Owner());
     a->OnTouch();
@@ -144,6 +146,8 @@ TEST_F(SunTest, CollectAllTouchesEveryLiveSunOnce) {
     Sun::CollectAll();
     EXPECT_TRUE(a->touched());
     EXPECT_TRUE(b->touched());
+    Frames(1);
+    EXPECT_EQ(b->Owner().GetComponent<game::ScaleAnimation>(), nullptr) << "its flight shrinks it instead";
     Frames(60);
     EXPECT_EQ(Sun::Value(), 40);
 }
