@@ -41,6 +41,21 @@ bool Count(Options& out, const char* value) {
     return true;
 }
 
+// WxH, each side from 16 to 8192 pixels.
+bool ScreenshotSize(Options& out, const char* value) {
+    const char* cross = std::strchr(value, 'x');
+    if (!cross) return false;
+    std::string width(value, cross);
+    uint64_t w = 0, h = 0;
+    if (!ParseWhole(width.c_str(), w) || !ParseWhole(cross + 1, h)) return false;
+    constexpr uint64_t kSmallest = 16, kLargest = 8192;
+    if (w < kSmallest || h < kSmallest || w > kLargest || h > kLargest) return false;
+    out.screenshotWidth = static_cast<int>(w);
+    out.screenshotHeight = static_cast<int>(h);
+    out.screenshotSized = true;
+    return true;
+}
+
 bool Seed(Options& out, const char* value) {
     return ParseWhole(value, out.seed);
 }
@@ -81,6 +96,8 @@ const CommandLineOption kOptions[] = {
      Text<&Options::screenshot>},
     {"--screenshot-frame", nullptr, "N", "a frame number", "a frame number from 1 to 100000000",
      "the frame to draw (default: the last one)", Count<&Options::screenshotFrame, 1>},
+    {"--screenshot-size", nullptr, "WxH", "a size such as 800x600", "a size WxH, each side from 16 to 8192",
+     "the screen size the screenshot is drawn at (default 1920x1080)", ScreenshotSize},
     {"--windowed", nullptr, nullptr, nullptr, nullptr,
      "play in a window this run, even when full screen is the stored\n"
      "setting (which stays as it is)",
@@ -110,6 +127,10 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (out.screenshotFrame > 0 && out.screenshot.empty()) {
         error = "--screenshot-frame needs --screenshot";
+        return false;
+    }
+    if (out.screenshotSized && out.screenshot.empty()) {
+        error = "--screenshot-size needs --screenshot";
         return false;
     }
     if (!out.screenshot.empty() && (out.frames < 1 || out.screenshotFrame > out.frames)) {

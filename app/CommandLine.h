@@ -21,6 +21,8 @@ struct Options {
     std::string contentDir;        // replaces the authored content root
     std::string screenshot;        // headless: the PNG one frame is drawn into
     int64_t screenshotFrame = -1;  // the frame drawn; the last one when not given
+    int screenshotWidth = 1920, screenshotHeight = 1080;
+    bool screenshotSized = false;  // --screenshot-size was given
 };
 
 // One option: how it is read and what --help says of it. Parsing and --help both read the one

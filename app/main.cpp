@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     if (options.headless) {
         if (!options.screenshot.empty()) {
             std::string problem;
-            if (!render.OpenOffscreen({1920, 1080}, problem)) return Fail(problem);
+            if (!render.OpenOffscreen({options.screenshotWidth, options.screenshotHeight}, problem))
+                return Fail(problem);
             render.RequestScreenshot(options.screenshot,
                                      options.screenshotFrame > 0 ? options.screenshotFrame : options.frames);
         }

@@ -31,9 +31,11 @@ void InputModule::QueueScripted(const ScriptedInputEvent& e) {
             } else {
                 Runtime* runtime = Runtime::TryCurrent();
                 RenderModule* render = runtime ? runtime->GetModule<RenderModule>() : nullptr;
-                PixelSize output = render ? render->OutputSize() : PixelSize{1920, 1080};
-                event.position = {e.position.x * static_cast<float>(output.w) / 1920.0f,
-                                  e.position.y * static_cast<float>(output.h) / 1080.0f};
+                // The design screen is the picture area, wherever bars put it on the output.
+                SDL_Rect area = render ? render->Picture() : SDL_Rect{0, 0, 1920, 1080};
+                event.position = {
+                    static_cast<float>(area.x) + e.position.x * static_cast<float>(area.w) / 1920.0f,
+                    static_cast<float>(area.y) + e.position.y * static_cast<float>(area.h) / 1080.0f};
             }
             break;
         }

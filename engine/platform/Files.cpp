@@ -33,12 +33,19 @@ bool FaultStrikes(WriteStage stage) {
     return fault && fault->stage == stage && fault->writesLeft <= 0;
 }
 
-bool Fail(std::string* error, const std::string& what, const std::string& path, int err) {
+bool Fail(std::string* error, const std::string& what, const std::string& path, int err,
+          WriteCause* cause = nullptr) {
     if (error) *error = what + " " + path + ": " + std::strerror(err);
+    if (cause) *cause = WriteCauseOf(err);
     return false;
 }
-bool Fail(std::string* error, const std::string& what, const std::string& path, const std::error_code& ec) {
+bool Fail(std::string* error, const std::string& what, const std::string& path, const std::error_code& ec,
+          WriteCause* cause = nullptr) {
     if (error) *error = what + " " + path + ": " + ec.message();
+    if (cause)
+        *cause = ec.category() == std::generic_category() || ec.category() == std::system_category()
+                     ? WriteCauseOf(ec.value())
+                     : WriteCause::Other;
     return false;
 }
 
@@ -84,45 +91,78 @@ const char* OddEntry(const std::string& path) {
 
 // Something that is not a file standing where a save goes would make every later save fail; it
 // is moved aside under a free name (not ours to delete) and the save goes on.
-bool SetAsideOddEntry(const std::string& path, std::string* error) {
+bool SetAsideOddEntry(const std::string& path, std::string* error, WriteCause* cause) {
     const char* odd = OddEntry(path);
     if (!odd) return true;
     std::string aside = path + ".damaged";
     for (int n = 2; ::access(aside.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
         if (n > 99)
-            return Fail(error, std::string("cannot set aside ") + odd + " standing in place of", path,
-                        EEXIST);
+            return Fail(error, std::string("cannot set aside ") + odd + " standing in place of", path, EEXIST,
+                        cause);
         aside = path + ".damaged" + std::to_string(n);
     }
-    if (::rename(path.c_str(), aside.c_str()) != 0)
-        return Fail(error, std::string("cannot set aside ") + odd + " standing in place of", path, errno);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        Fail(error, std::string("cannot set aside ") + odd + " standing in place of", path, errno, cause);
+        // Unless the folder itself refuses the write, the entry is what stops the save.
+        if (cause && *cause == WriteCause::Other) *cause = WriteCause::InTheWay;
+        return false;
+    }
     Log::Error(std::string(odd) + " stood in place of " + path + "; it was moved to " + aside);
     return true;
 }
 
 // The current file becomes the backup without ever leaving the target missing: a second name
 // for it is made first and then moved over the old backup.
-bool KeepBackup(const std::string& path, std::string* error) {
+bool KeepBackup(const std::string& path, std::string* error, WriteCause* cause) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;
     std::string backup = Files::BackupPath(path);
-    if (!SetAsideOddEntry(backup, error)) return false;
+    if (!SetAsideOddEntry(backup, error, cause)) return false;
     std::string staging = backup + ".tmp";
     fs::remove(staging, ec);
     fs::create_hard_link(path, staging, ec);
     if (ec) {
         ec.clear();
         fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
-        if (ec) return Fail(error, "cannot keep a backup of", path, ec);
+        if (ec) return Fail(error, "cannot keep a backup of", path, ec, cause);
     }
     fs::rename(staging, backup, ec);
     if (ec) {
-        fs::remove(staging, ec);
-        return Fail(error, "cannot keep a backup of", path, ec);
+        std::error_code ignored;
+        fs::remove(staging, ignored);
+        return Fail(error, "cannot keep a backup of", path, ec, cause);
     }
     return true;
 }
 }  // namespace
+
+WriteCause WriteCauseOf(int err) {
+    switch (err) {
+        case 0:
+            return WriteCause::None;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return WriteCause::NoSpace;
+        case EACCES:
+        case EPERM:
+            return WriteCause::Permission;
+        case EROFS:
+            return WriteCause::ReadOnly;
+        case EISDIR:
+        case ENOTDIR:
+        case EEXIST:
+        case ENOTEMPTY:
+            return WriteCause::InTheWay;
+        case ELOOP:
+        case EMLINK:
+            return WriteCause::LinkRefused;
+        case EIO:
+            return WriteCause::Device;
+        default:
+            return WriteCause::Other;
+    }
+}
 
 ReadResult Files::ReadAll(const std::string& path) {
     ReadResult result;
@@ -169,18 +209,19 @@ ReadResult Files::ReadAll(const std::string& path) {
     return result;
 }
 
-bool Files::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
+bool Files::WriteAtomic(const std::string& path, std::string_view data, std::string* error,
+                        WriteCause* cause) {
     std::string temporary = TemporaryPath(path);
     auto abandon = [&](const char* what, int err) {
         ::unlink(temporary.c_str());
-        return Fail(error, what, path, err);
+        return Fail(error, what, path, err, cause);
     };
 
-    if (!SetAsideOddEntry(path, error)) return false;
+    if (!SetAsideOddEntry(path, error, cause)) return false;
     // A leftover temporary (or a link planted in its place) is removed, never written through:
     // the new one is created exclusively and a link is not followed.
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return Fail(error, "cannot remove the old temporary file of", path, errno);
+        return Fail(error, "cannot remove the old temporary file of", path, errno, cause);
     int fd = FaultStrikes(WriteStage::Open)
                  ? (errno = EACCES, -1)
                  : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -198,7 +239,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, std::str
     if (::close(fd) != 0) return abandon("cannot close", errno);
 
     std::string backupError;
-    if (!KeepBackup(path, &backupError)) {
+    if (!KeepBackup(path, &backupError, cause)) {
         ::unlink(temporary.c_str());
         if (error) *error = backupError;
         return false;
@@ -253,10 +294,10 @@ bool Files::Copy(const std::string& from, const std::string& to, std::string* er
     return true;
 }
 
-bool Files::MakeFolder(const std::string& path, std::string* error) {
+bool Files::MakeFolder(const std::string& path, std::string* error, WriteCause* cause) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) return Fail(error, "cannot create the folder", path, ec);
+    if (ec) return Fail(error, "cannot create the folder", path, ec, cause);
     return true;
 }
 

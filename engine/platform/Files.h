@@ -13,6 +13,19 @@ namespace vorn {
 // does not make a write fail).
 enum class WriteStage { None, Open, Write, Sync, Rename };
 
+// What kind of fault made a write fail, for the player's message (the error text is for the log).
+enum class WriteCause {
+    None,
+    NoSpace,      // the disk or the quota is full
+    Permission,   // the folder or the file may not be written
+    ReadOnly,     // the file system is mounted read-only
+    InTheWay,     // a folder or other entry stands where the file goes and cannot be moved aside
+    LinkRefused,  // a symbolic link stands where the file goes
+    Device,       // the disk reported an error
+    Other,
+};
+WriteCause WriteCauseOf(int err);
+
 struct ReadResult {
     enum class Status { Ok, Missing, Failed };
     Status status = Status::Missing;
@@ -31,7 +44,9 @@ public:
     static ReadResult ReadAll(const std::string& path);
     // Replaces the file's whole content; on failure the old file is left as it was and false is
     // returned with the reason in `error`.
-    static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+    // `cause`, when given, gets the kind of the failure.
+    static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
+                            WriteCause* cause = nullptr);
     // Writes in place (for outputs such as a screenshot, which may go to a device); every
     // failure, also one reported only when the file is closed, is returned.
     static bool WriteInPlace(const std::string& path, std::string_view data, std::string* error = nullptr);
@@ -43,7 +58,8 @@ public:
     static bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     static bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr);
     // Creates the folder and any missing parents.
-    static bool MakeFolder(const std::string& path, std::string* error = nullptr);
+    static bool MakeFolder(const std::string& path, std::string* error = nullptr,
+                           WriteCause* cause = nullptr);
     // Names of the entries of a folder, sorted; empty when the folder is missing.
     static std::vector<std::string> List(const std::string& folder);
 

@@ -38,9 +38,9 @@ CameraView Camera::View() const {
     view.center = GetTransform().Position().xy();
     view.halfHeight = halfHeight > 0 ? halfHeight : 6;
     if (m_Module) {
-        view.output = m_Module->OutputSize();
+        view.SetArea(m_Module->Picture());
     } else if (Runtime* runtime = Runtime::TryCurrent()) {
-        if (RenderModule* module = runtime->GetModule<RenderModule>()) view.output = module->OutputSize();
+        if (RenderModule* module = runtime->GetModule<RenderModule>()) view.SetArea(module->Picture());
     }
     return view;
 }

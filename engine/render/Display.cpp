@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/BareX11Window.h"
 #include "engine/render/RenderModule.h"
 
 namespace vorn {
@@ -155,6 +156,7 @@ bool Display::SetWindowed(int width, int height) {
 void Display::Switched() {
     // The window's own size events may come late or not at all (no window manager): the
     // new size is fetched now and announced either way.
+    if (FitBareX11Window(m_Window)) SDL_PumpEvents();
     SDL_PumpEvents();
     Resized.Invoke(DrawableSize());
 }

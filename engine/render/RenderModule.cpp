@@ -82,7 +82,7 @@ Camera* RenderModule::MainCamera() const {
 CameraView RenderModule::MainView() const {
     if (Camera* camera = MainCamera()) return camera->View();
     CameraView view;
-    view.output = OutputSize();
+    view.SetArea(Picture());
     return view;
 }
 
@@ -120,22 +120,40 @@ void RenderModule::DrawRenderers() {
 
     Camera* camera = MainCamera();
     CameraView view = MainView();
-    m_Backend->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    const Color background = camera ? camera->backgroundColor : Color::Black();
+    const SDL_Rect area = Picture();
+    const PixelSize output = OutputSize();
+    const bool bars = area.w != output.w || area.h != output.h;
+    m_Backend->BeginFrame(bars ? Color::Black() : background);
     m_Context.Begin(*m_Backend, view);
+    // With bars nothing is drawn outside the picture area, and its background is painted on.
+    const std::optional<SDL_Rect> unmasked = bars ? std::optional<SDL_Rect>(area) : std::nullopt;
+    if (bars) FillPicture(area, background);
     for (const SortEntry& entry : m_Sorted) {
         Renderer& r = *entry.renderer;
         if (r.m_Masked) {
             float line = view.WorldToScreen({0, r.m_MaskY}).y;
-            int bottom = static_cast<int>(std::clamp(line, 0.0f, static_cast<float>(view.output.h)));
-            m_Context.SetClip(SDL_Rect{0, 0, view.output.w, bottom});
-            if (bottom == 0) continue;
+            int bottom = static_cast<int>(
+                std::clamp(line, static_cast<float>(area.y), static_cast<float>(area.y + area.h)));
+            m_Context.SetClip(SDL_Rect{area.x, area.y, area.w, bottom - area.y});
+            if (bottom == area.y) continue;
         } else {
-            m_Context.SetClip(std::nullopt);
+            m_Context.SetClip(unmasked);
         }
         m_Context.CountRenderer();
         r.Draw(m_Context);
     }
     m_Context.End();
+}
+
+void RenderModule::FillPicture(const SDL_Rect& area, Color color) {
+    const float x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
+    const float x1 = x0 + static_cast<float>(area.w), y1 = y0 + static_cast<float>(area.h);
+    const SDL_Color c = DrawContext::ToSdl(color);
+    const SDL_Vertex corners[4] = {
+        {{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {0, 0}}, {{x1, y1}, c, {0, 0}}, {{x0, y1}, c, {0, 0}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
+    m_Context.Mesh(0, corners, kIndices);
 }
 
 const DrawStats& RenderModule::DrawFrame() {

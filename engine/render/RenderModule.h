@@ -34,6 +34,8 @@ public:
     Display& GetDisplay() const { return *m_Display; }
     RenderBackend& Backend() const { return *m_Backend; }
     PixelSize OutputSize() const { return m_Backend->OutputSize(); }
+    // The part of the output the cameras draw into; bars fill the rest (CameraView.h).
+    SDL_Rect Picture() const { return PictureArea(OutputSize()); }
 
     // Cameras register while enabled; the main one is the first tagged "MainCamera", else the
     // first enabled one.
@@ -67,6 +69,7 @@ public:
 
 private:
     void DrawRenderers();
+    void FillPicture(const SDL_Rect& area, Color color);
     void WriteScreenshot();
 
     std::unique_ptr<Display> m_Display;

@@ -21,10 +21,11 @@ ContentReadResult ReadContentJson(const std::string& path, nlohmann::json& out, 
     }
     try {
         out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
         std::string what = e.what();
         // Keep the position and the reason, drop the library's error prefix.
-        size_t at = what.find("parse error");
+        size_t at = what.find("] ");
+        if (at != std::string::npos) at += 2;
         faults.Add(
             {path, "", "", "", "not valid JSON: " + (at == std::string::npos ? what : what.substr(at))});
         return ContentReadResult::Invalid;

@@ -14,14 +14,14 @@ namespace vorn {
 
 Vec2 UiView::ScreenToWorld(Vec2 s) const {
     float unitsPerPixel = 1 / PixelsPerUnit();
-    return {cameraPosition.x + (s.x - screenSize.x / 2) * unitsPerPixel,
-            cameraPosition.y + (screenSize.y / 2 - s.y) * unitsPerPixel};
+    return {cameraPosition.x + (s.x - origin.x - screenSize.x / 2) * unitsPerPixel,
+            cameraPosition.y + (screenSize.y / 2 - (s.y - origin.y)) * unitsPerPixel};
 }
 
 Vec2 UiView::WorldToScreen(Vec2 w) const {
     float ppu = PixelsPerUnit();
-    return {screenSize.x / 2 + (w.x - cameraPosition.x) * ppu,
-            screenSize.y / 2 - (w.y - cameraPosition.y) * ppu};
+    return {origin.x + screenSize.x / 2 + (w.x - cameraPosition.x) * ppu,
+            origin.y + screenSize.y / 2 - (w.y - cameraPosition.y) * ppu};
 }
 
 UiSystem& UiSystem::Of(Runtime& runtime) {
@@ -53,6 +53,7 @@ void ReadView(UiView& view) {
     view.cameraPosition = v.center;
     view.halfHeight = v.halfHeight;
     view.screenSize = {static_cast<float>(v.output.w), static_cast<float>(v.output.h)};
+    view.origin = v.origin;
 }
 
 void ReadInput(const InputModule& input, PointerState& pointer, TextInputState& text) {

@@ -15,11 +15,13 @@ namespace vorn {
 class Canvas;
 class Graphic;
 
-// The world camera as the UI sees it: where it looks, its half-height and the screen in pixels.
+// The world camera as the UI sees it: where it looks, its half-height, and the picture area in
+// screen pixels (its size and its top-left corner on the output).
 struct UiView {
     Vec2 cameraPosition{};
     float halfHeight = 6;
     Vec2 screenSize{kDefaultScreenWidth, kDefaultScreenHeight};
+    Vec2 origin{};
     static constexpr float kDefaultScreenWidth = 1920, kDefaultScreenHeight = 1080;
 
     float PixelsPerUnit() const { return screenSize.y / (2 * halfHeight); }

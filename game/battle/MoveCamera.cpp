@@ -1,5 +1,6 @@
 #include "game/battle/MoveCamera.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -16,7 +17,11 @@ void LogArrival(const char* where, float x) {
 }  // namespace
 
 float MoveCamera::AspectOffset(float aspect) {
-    return aspect > kDesignAspect ? (kDesignAspect - aspect) * 6 : (aspect - kDesignAspect) * 3;
+    if (aspect <= kDesignAspect) return (aspect - kDesignAspect) * 3;
+    if (aspect <= kWideAspect) return (kDesignAspect - aspect) * 6;
+    const float widest = (kDesignAspect - kWideAspect) * 6;
+    const float past = std::min((aspect - kWideAspect) / (kWidestPictureAspect - kWideAspect), 1.0f);
+    return widest * (1 - past);
 }
 
 void MoveCamera::VisitFields(FieldVisitor& v) {
@@ -25,16 +30,25 @@ void MoveCamera::VisitFields(FieldVisitor& v) {
 }
 
 void MoveCamera::Start() {
+    m_DefaultX = GetTransform().Position().x;
+    m_Offset = 0;
+    FollowAspect();
+}
+
+void MoveCamera::FollowAspect() {
     const Camera* camera = GetComponent<Camera>();
     if (!camera) camera = Camera::Main();
-    float d = AspectOffset(camera ? camera->Aspect() : kDesignAspect);
-    previewX += d;
-    Transform& transform = GetTransform();
-    m_DefaultX = transform.Position().x + d;
-    transform.Translate({d, 0, 0});
+    const float d = AspectOffset(camera ? camera->Aspect() : kDesignAspect);
+    if (d == m_Offset) return;
+    const float shift = d - m_Offset;
+    m_Offset = d;
+    previewX += shift;
+    m_DefaultX += shift;
+    GetTransform().Translate({shift, 0, 0});
 }
 
 void MoveCamera::Update() {
+    FollowAspect();
     Transform& transform = GetTransform();
     Vec3 p = transform.Position();
     float step = kSpeed * Time::DeltaTime();

@@ -41,6 +41,13 @@ check seed-range 2 "--seed needs" "${run[@]}" --seed 18446744073709551616
 
 nest 7000 '{"name": "N", "children": [' ']}' >"$work/content/scenes/Deep.json"
 check deep-scene 1 "nested deeper than" "$vorn" --check-content --content "$work/content"
+# A number too large for a double is a JSON fault of its own kind, in every reader.
+mkdir -p "$work/bignum/scenes" "$work/bignum/clips"
+echo '{"objects": [1e99999]}' >"$work/bignum/scenes/Big.json"
+check huge-number-scene 1 "number overflow" "$vorn" --check-content --content "$work/bignum"
+rm "$work/bignum/scenes/Big.json"
+echo '{"sequences": [{"name": "A", "length": 1e99999}]}' >"$work/bignum/clips/big.clip.json"
+check huge-number-clip 1 "number overflow" "$vorn" --check-content --content "$work/bignum"
 check missing-content 2 "no content folder at" "$vorn" --check-content --content "$work/none"
 
 check log-full-device 2 "cannot write the log" "${run[@]}" --log /dev/full
@@ -58,5 +65,48 @@ rm -rf "$data"/settings.json*
 ln -s /dev/zero "$data/settings.json"
 check zero-settings 1 "not a regular file" "${battle[@]}"
 rm -rf "$data"/settings.json*
+
+# A won level saves the current profile (a record of an older format, rewritten at the save).
+# Whatever stands in the save's way, the save must not write through it nor lose a byte.
+players=$data/Players
+record=$players/profile-_e5_b0_8f_e6_98_8e_20_4ding
+fixture=$(dirname "$0")/../game/rules/profiles/fixtures/player_v1.bin
+win=("$vorn" --headless --level levels/day/FrontYard1.json --frames 8400 --seed 7 --log -
+     --script "$(dirname "$0")/../game/battle/scripts/mowers_win_and_collect.txt")
+profile() {
+    rm -rf "$data"
+    mkdir -p "$players"
+    printf '{"Players": "小明 Ming"}\n' >"$data/settings.json"
+    cp "$fixture" "$1"
+}
+# name | path that must hold the fixture's bytes afterwards
+unchanged() {
+    if ! cmp -s "$fixture" "$2"; then
+        echo "FAIL $1: $2 lost the profile's bytes"
+        failed=1
+    fi
+}
+
+profile "$record"
+echo 'outside the data folder' >"$work/outside"
+ln -s "$work/outside" "$record.tmp"
+check tmp-link-outside 0 "battle.saved ok" "${win[@]}"
+[[ $(cat "$work/outside") == 'outside the data folder' ]] || { echo "FAIL tmp-link-outside: written through"; failed=1; }
+unchanged tmp-link-outside "$record.bak"
+
+# The folder is set aside under a free name, the record restored from its backup is saved again.
+profile "$record.bak"
+mkdir -p "$record/inside"
+echo kept >"$record/inside/file"
+check folder-as-record 1 "battle.saved ok" "${win[@]}"
+[[ $(cat "$record.damaged/inside/file" 2>/dev/null) == kept ]] || { echo "FAIL folder-as-record: folder lost"; failed=1; }
+unchanged folder-as-record "$record.bak"
+
+profile "$record"
+mkdir -p "$record.bak/inside"
+check folder-as-backup 1 "battle.saved ok" "${win[@]}"
+[[ -d $record.bak.damaged/inside ]] || { echo "FAIL folder-as-backup: folder lost"; failed=1; }
+unchanged folder-as-backup "$record.bak"
+rm -rf "$data"
 
 exit $failed

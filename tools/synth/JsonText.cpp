@@ -7,7 +7,7 @@ namespace vorn::synth {
 nlohmann::json ParseJsonText(const std::string& text, const std::string& fileName) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
         std::string message = e.what();
         // Drop the library's "[json.exception.parse_error.101] " tag; keep "parse error at line..".
         if (const size_t tagEnd = message.find("] ");

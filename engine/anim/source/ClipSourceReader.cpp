@@ -73,7 +73,7 @@ private:
         }
         try {
             return Json::parse(*text);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {  // also a number too large for a double
             m_Diag.Error(path, std::string("not valid JSON: ") + e.what());
             return std::nullopt;
         }

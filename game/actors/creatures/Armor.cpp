@@ -92,7 +92,12 @@ int Armor::AbrasionIndex(int pictureCount) const {
            static_cast<int>(std::ceil(m_Defense / maxDefense * static_cast<float>(pictureCount)));
 }
 
+bool Armor::LetsPass(const Damage& /*damage*/, IDamageHolder* /*damageHolder*/) const {
+    return false;
+}
+
 void Armor::DefenseDamage(Damage& damage, IDamageHolder* damageHolder) {
+    if (m_Dropped || LetsPass(damage, damageHolder)) return;
     const float top = std::max(maxDefense, 0.0f);
     for (Element e : kAbsorbed) {
         float amount = damage[e];

@@ -37,8 +37,14 @@ public:
 
     float defense() const { return m_Defense; }
     void defense(float value);
-    // Takes what it can of the hit, changing it in place; then sounds, wears or drops.
+    // Takes what it can of the hit, changing it in place; then sounds, wears or drops. A hit the
+    // armour lets pass, or one that meets it after it dropped, is left as it is, in silence.
     virtual void DefenseDamage(Damage& damage, IDamageHolder* damageHolder);
+    // Asked before anything is absorbed: true lets the hit pass untouched. Armour stops every hit;
+    // a door that lets some through (continuous damage from no side) answers for itself.
+    virtual bool LetsPass(const Damage& damage, IDamageHolder* damageHolder) const;
+    // Its defence is gone (worn through, or taken by a magnet): it filters no more hits.
+    bool spent() const { return m_Defense <= 0; }
     bool dropped() const { return m_Dropped; }
     int wearIndex() const { return m_RegionIndexLastUpdate; }
     // The wear picture for the current defence, 0 when new.

@@ -155,7 +155,7 @@ Aura* Creature::AddAura(const Aura& auraTemplate) {
     std::string key = StripCloneSuffix(auraTemplate.Owner().Name());
     auto found = m_AuraDictionary.find(key);
     if (found != m_AuraDictionary.end()) {
-        if (Aura* existing = found->second.Get()) {
+        if (Aura* existing = found->second.Get(); existing && !existing->stopped()) {
             existing->existTime = 0;
             return existing;
         }
@@ -168,8 +168,9 @@ Aura* Creature::AddAura(const Aura& auraTemplate) {
 }
 
 void Creature::AurasEffect() {
+    // An aura that has stopped lives to the end of its frame; it must not act after its stop.
     for (auto& [key, ref] : m_AuraDictionary)
-        if (Aura* aura = ref.Get()) aura->OnEffect(*this);
+        if (Aura* aura = ref.Get(); aura && !aura->stopped()) aura->OnEffect(*this);
 }
 
 size_t Creature::auraCount() const {

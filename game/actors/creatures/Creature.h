@@ -128,6 +128,9 @@ public:
     bool IsPoisoned() const { return poisonContinousDamage.length() > 0; }
     int outermostArmorIndex() const { return m_OutermostArmorIndex; }
 
+    // A creature whose auras are carried unseen (one swimming under water).
+    virtual bool HidesAuras() const { return false; }
+
     // Plants and zombies answer for their kind; the base is neither.
     virtual bool IsPlant() const { return false; }
     virtual bool IsZombie() const { return false; }

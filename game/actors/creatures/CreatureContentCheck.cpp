@@ -1,14 +1,17 @@
 // The creatures' part of the content check: a creature tints its clip and its sprites every
 // frame with a colour whose fourth channel is the hit flash, so they must draw with a material
 // that reads it that way; any other material would read it as opacity and hide the creature.
+// Armour worn as regions of its wearer's clip must name a part and pictures that clip has.
 #include <string>
 
+#include "engine/anim/ClipCheck.h"
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/ContentCheck.h"
+#include "game/actors/creatures/Armor.h"
 #include "game/actors/creatures/Creature.h"
 
 namespace vorn::game {
@@ -36,7 +39,37 @@ void CheckRenderer(const Renderer& renderer, const Object& root, const std::stri
     faults.Add(std::move(fault));
 }
 
+void CheckWearRegions(const Armor& armor, const Object& root, const std::string& file,
+                      ContentFaults& faults) {
+    if (armor.abrasionNames.empty()) return;
+    ContentFault place{file, PathBelow(armor.Owner(), root), armor.Type().name, "abrasionNames", ""};
+    const Creature* wearer = armor.master.Get();
+    if (!wearer) wearer = armor.Owner().GetComponentInParent<Creature>();
+    const MovieClip* clip = wearer ? wearer->Owner().GetComponent<MovieClip>() : nullptr;
+    if (!clip) {
+        place.message = "wear pictures named as clip regions need a wearer with a movie clip";
+        faults.Add(std::move(place));
+        return;
+    }
+    const ClipAsset* asset = clip->clip.Get();
+    if (!asset) return;  // a clip that does not load is reported with the clip
+    const size_t count = armor.abrasionNames.size();
+    if (!armor.translatesAfterAbrase.empty() && armor.translatesAfterAbrase.size() != count) {
+        ContentFault positions = place;
+        positions.field = "translatesAfterAbrase";
+        positions.message = "has " + std::to_string(armor.translatesAfterAbrase.size()) + " entries for " +
+                            std::to_string(count) + " wear pictures; it needs one per picture";
+        faults.Add(std::move(positions));
+    }
+    place.field.clear();  // each check names its own field
+    ClipCheck check(*asset, place, faults);
+    check.Part(armor.clipPart, "clipPart");
+    for (size_t i = 0; i < count; ++i)
+        check.Picture(armor.abrasionNames[i], "abrasionNames[" + std::to_string(i) + "]");
+}
+
 void CheckTree(const Object& object, const Object& root, const std::string& file, ContentFaults& faults) {
+    if (const auto* armor = object.GetComponent<Armor>()) CheckWearRegions(*armor, root, file, faults);
     const auto* creature = object.GetComponent<Creature>();
     // A creature whose own colour is see-through shows no flash, and its renderers read opacity.
     if (creature && creature->initialColor.a == 1) {

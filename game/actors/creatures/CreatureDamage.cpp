@@ -47,9 +47,11 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
     const Damage raw = damage;
 
     // Continuous hits (poison ticks, one frame of a beam) have been shaped already.
+    // Shares above 1 (an immunity aura on a creature with a reduction of its own) stop the hit;
+    // they never turn it into healing.
     if (!damage.isContinous) {
-        for (Element e : kElements) damage[e] *= 1 - attribute.resistance[e];
-        for (Element e : kElements) damage[e] *= 1 - attribute.damageReduction;
+        for (Element e : kElements) damage[e] *= std::max(1 - attribute.resistance[e], 0.0f);
+        for (Element e : kElements) damage[e] *= std::max(1 - attribute.damageReduction, 0.0f);
     }
 
     if (damage.immediately() > 0) {
@@ -58,12 +60,16 @@ void Creature::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
         shineTime = kShineTime;
     }
 
-    // Every standing armour sees the hit in turn, outermost first.
-    for (size_t i = static_cast<size_t>(std::max(m_OutermostArmorIndex, 0)); i < armors.size(); ++i)
-        if (Armor* armor = armors[i].Get()) armor->DefenseDamage(damage, damageHolder);
+    // Every standing armour sees the hit in turn, outermost first. An inner armour may be spent
+    // while an outer one stands (a door let hits through to it, a magnet took it); it filters
+    // nothing and stays silent. The index then names the outermost armour still standing.
+    for (size_t i = static_cast<size_t>(std::max(m_OutermostArmorIndex, 0)); i < armors.size(); ++i) {
+        Armor* armor = armors[i].Get();
+        if (armor && !armor->spent()) armor->DefenseDamage(damage, damageHolder);
+    }
     while (m_OutermostArmorIndex < static_cast<int>(armors.size())) {
         Armor* outer = armors[m_OutermostArmorIndex].Get();
-        if (outer && outer->defense() > 0) break;
+        if (outer && !outer->spent()) break;
         ++m_OutermostArmorIndex;
     }
 

@@ -61,6 +61,9 @@ public:
     void DetechAttackTarget(Collider& other);
     void Trigger_Eat();
     Vec2 butterPoint() const;
+    bool IsWalker() const override { return true; }
+    bool ImmuneKnockBack() const override { return immuneKnockBack; }
+    Vec2 ButterPoint() const override { return butterPoint(); }
     bool HasLiveTarget() const;
 
 protected:

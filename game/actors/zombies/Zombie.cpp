@@ -178,6 +178,10 @@ int Zombie::GetRow() const {
     return grid->GetRow(GetTransform().Position().y - altitude());
 }
 
+float Zombie::LobLeadSpeed() const {
+    return GetMoveSpeed() * speed() * GetTransform().LocalScale().x;
+}
+
 Vec2 Zombie::GetDamagePosition() const {
     return {GetTransform().LocalScale().x, 0};
 }

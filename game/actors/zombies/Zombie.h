@@ -12,11 +12,12 @@
 #include "engine/scene/AssetRefs.h"
 #include "game/actors/creatures/Creature.h"
 #include "game/actors/creatures/IDamageHolder.h"
+#include "game/actors/projectiles/ProjectileTarget.h"
 #include "game/rules/ZombieSpawnRow.h"
 
 namespace vorn::game {
 
-class Zombie : public Creature, public IDamageHolder {
+class Zombie : public Creature, public IDamageHolder, public IProjectileTarget {
     VORN_COMPONENT(Zombie, Creature)
 public:
     // targetRow: no row change; held by a scene controller (a path, the house entrance).
@@ -63,6 +64,10 @@ public:
     void JoinPlantCamp(Color color) override;
     // The nominal walking factor of its current state; 0 stands still.
     virtual float GetMoveSpeed() const { return 0; }
+    // Its walking factor × its speed × its scale x: how far a lob leads it.
+    float LobLeadSpeed() const override;
+    // Its feet, for zombies without a butter point of their own.
+    Vec2 ButterPoint() const override { return GetTransform().Position().xy(); }
 
     int level() const { return m_Level; }
     // Applies the level scaling once more (it compounds).

@@ -28,16 +28,17 @@ public:
     static std::string FullPath(const std::string& path) { return DataFolder::Join(path); }
 
     template <class T>
-    static bool Save(const T& record, const std::string& path, std::string* error = nullptr) {
-        return SaveAs(CurrentFormat(), record, path, error);
+    static bool Save(const T& record, const std::string& path, std::string* error = nullptr,
+                     WriteCause* cause = nullptr) {
+        return SaveAs(CurrentFormat(), record, path, error, cause);
     }
     template <class T>
     static bool SaveAsJson(const T& record, const std::string& path, std::string* error = nullptr) {
-        return SaveAs(RecordFormat::Json, record, path, error);
+        return SaveAs(RecordFormat::Json, record, path, error, nullptr);
     }
     template <class T>
     static bool SaveAsBinary(const T& record, const std::string& path, std::string* error = nullptr) {
-        return SaveAs(RecordFormat::Binary, record, path, error);
+        return SaveAs(RecordFormat::Binary, record, path, error, nullptr);
     }
 
     template <class T>
@@ -64,23 +65,28 @@ public:
 
 private:
     template <class T>
-    static bool SaveAs(RecordFormat format, const T& record, const std::string& path, std::string* error);
+    static bool SaveAs(RecordFormat format, const T& record, const std::string& path, std::string* error,
+                       WriteCause* cause);
     template <class T>
     static LoadedRecord<T> LoadAs(RecordFormat format, const std::string& path);
 };
 
 template <class T>
-bool FileUtil::SaveAs(RecordFormat format, const T& record, const std::string& path, std::string* error) {
+bool FileUtil::SaveAs(RecordFormat format, const T& record, const std::string& path, std::string* error,
+                      WriteCause* cause) {
     std::string bytes, why;
     std::string full = FullPath(path);
+    WriteCause kind = WriteCause::None;
     bool ok = RecordEncoding::Encode(format, record, bytes, why);
     if (ok) {
         std::string folder = full.substr(0, full.rfind('/'));
-        ok = Files::MakeFolder(folder, &why) && Files::WriteAtomic(full, bytes, &why);
+        ok = Files::MakeFolder(folder, &why, &kind) && Files::WriteAtomic(full, bytes, &why, &kind);
     } else {
         why = full + ": " + why;
+        kind = WriteCause::Other;
     }
     if (!ok && error) *error = why;
+    if (!ok && cause) *cause = kind;
     return ok;
 }
 

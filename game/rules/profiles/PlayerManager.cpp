@@ -8,6 +8,7 @@
 #include "game/rules/RuntimeModule.h"
 #include "game/rules/profiles/FileUtil.h"
 #include "game/rules/profiles/ProfileNames.h"
+#include "game/rules/profiles/SaveCauseText.h"
 #include "game/rules/text/GameText.h"
 
 namespace vorn::game {
@@ -285,12 +286,13 @@ void PlayerManager::LoadPlayerTalent(Player& player, std::string* message) {
 
 ProfileResult PlayerManager::SavePlayer(const Player& player) {
     std::string error;
-    if (FileUtil::Save(player, RecordPath(player.name), &error)) {
+    WriteCause cause = WriteCause::Other;
+    if (FileUtil::Save(player, RecordPath(player.name), &error, &cause)) {
         Log::Event("profile.saved", player.name);
         return {};
     }
     Report("profile.save_failed", player.name, error);
-    return Refused(GameText::Format(texts::kProfileSaveFailed, Quoted(player.name)));
+    return Refused(GameText::Format(texts::kProfileSaveFailed, Quoted(player.name), SaveCauseText(cause)));
 }
 
 ProfileResult PlayerManager::SaveCurrentPlayer() {
@@ -300,9 +302,11 @@ ProfileResult PlayerManager::SaveCurrentPlayer() {
 
 ProfileResult PlayerManager::SavePlayerTalantTree(const Player& player) {
     std::string error;
-    if (FileUtil::Save(player.talantTree, TalentPath(player.name), &error)) return {};
+    WriteCause cause = WriteCause::Other;
+    if (FileUtil::Save(player.talantTree, TalentPath(player.name), &error, &cause)) return {};
     Report("talent.save_failed", player.name, error);
-    return Refused(GameText::Format(texts::kProfileTalentSaveFailed, Quoted(player.name)));
+    return Refused(
+        GameText::Format(texts::kProfileTalentSaveFailed, Quoted(player.name), SaveCauseText(cause)));
 }
 
 ProfileResult PlayerManager::SaveCurrentPlayerTalent() {

@@ -9,6 +9,9 @@ namespace vorn::game::texts {
 inline const TextKey<> kDialogOk{"dialog.ok"};
 inline const TextKey<> kDialogCancel{"dialog.cancel"};
 
+// Creature names that rules single out: the zombie an immunity aura leaves alone.
+inline const TextKey<> kCreatureChocolateZombie{"creature.chocolate_zombie"};
+
 // The battle HUD's titles: the level's zombie level, and whose house it is.
 inline const TextKey<1> kHudZombieLevel{"hud.zombie_level"};
 inline const TextKey<1> kHudYourHouse{"hud.your_house"};
@@ -37,8 +40,16 @@ inline const TextKey<1> kProfileFileDamaged{"profile.file_damaged"};
 inline const TextKey<1> kProfileFileRestored{"profile.file_restored"};
 inline const TextKey<1> kProfileTalentDamaged{"profile.talent_damaged"};
 inline const TextKey<1> kProfileTalentRestored{"profile.talent_restored"};
-inline const TextKey<1> kProfileSaveFailed{"profile.save_failed"};
-inline const TextKey<1> kProfileTalentSaveFailed{"profile.talent_save_failed"};
+// A failed save: {0} is the name in quotation marks, {1} the cause (one of save.cause.*).
+inline const TextKey<2> kProfileSaveFailed{"profile.save_failed"};
+inline const TextKey<2> kProfileTalentSaveFailed{"profile.talent_save_failed"};
+inline const TextKey<> kSaveCauseNoSpace{"save.cause.no_space"};
+inline const TextKey<> kSaveCausePermission{"save.cause.permission"};
+inline const TextKey<> kSaveCauseReadOnly{"save.cause.read_only"};
+inline const TextKey<> kSaveCauseInTheWay{"save.cause.in_the_way"};
+inline const TextKey<> kSaveCauseLinkRefused{"save.cause.link_refused"};
+inline const TextKey<> kSaveCauseDevice{"save.cause.device"};
+inline const TextKey<> kSaveCauseOther{"save.cause.other"};
 inline const TextKey<1> kProfileDeleteFailed{"profile.delete_failed"};
 inline const TextKey<> kProfileListSaveFailed{"profile.list_save_failed"};
 

@@ -219,6 +219,28 @@ TEST_F(InputTest, ScriptedRunsDriveTheSameInput) {
     EXPECT_TRUE(upPressed[4]);
 }
 
+TEST_F(InputTest, ScriptedPointsLandInThePictureBetweenBars) {
+    auto& render = runtime->AddModule<RenderModule>();
+    render.GetDisplay().SetWindowed(800, 800);  // a 800x600 picture from y = 100
+    Object* o = Object::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->AddComponent<Camera>();
+    struct Case {
+        Vec2 design, screen, world;
+    };
+    for (const Case& c : {Case{{0, 0}, {0, 100}, {-8, 6}}, Case{{960, 540}, {400, 400}, {0, 0}},
+                          Case{{1920, 1080}, {800, 700}, {8, -6}}}) {
+        ScriptedInputEvent move;
+        move.position = c.design;
+        ScriptedInput::Deliver(move);
+        Frames(1);
+        EXPECT_NEAR(Input::PointerPosition().x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(Input::PointerPosition().y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(Input::PointerWorldPosition().x, c.world.x, 1e-4f);
+        EXPECT_NEAR(Input::PointerWorldPosition().y, c.world.y, 1e-4f);
+    }
+}
+
 TEST(InputScriptKeys, UnknownKeyNamesAreRefusedWithTheLine) {
     InputScript script;
     std::vector<std::string> errors;

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +55,35 @@ TEST_F(FilesTest, InjectedFailureWaitsForTheGivenNumberOfWrites) {
     EXPECT_FALSE(Files::WriteAtomic(PathOf("c"), "3"));
     Restart();
     EXPECT_TRUE(Files::WriteAtomic(PathOf("c"), "3")) << "the fault went with its runtime";
+}
+
+TEST(WriteCauseTest, EveryErrorNumberASaveMeetsHasItsKind) {
+    struct Case {
+        int err;
+        WriteCause cause;
+    };
+    for (Case c :
+         {Case{0, WriteCause::None}, Case{ENOSPC, WriteCause::NoSpace}, Case{EDQUOT, WriteCause::NoSpace},
+          Case{EFBIG, WriteCause::NoSpace}, Case{EACCES, WriteCause::Permission},
+          Case{EPERM, WriteCause::Permission}, Case{EROFS, WriteCause::ReadOnly},
+          Case{EISDIR, WriteCause::InTheWay}, Case{ENOTDIR, WriteCause::InTheWay},
+          Case{EEXIST, WriteCause::InTheWay}, Case{ENOTEMPTY, WriteCause::InTheWay},
+          Case{ELOOP, WriteCause::LinkRefused}, Case{EIO, WriteCause::Device},
+          Case{EINVAL, WriteCause::Other}, Case{ENAMETOOLONG, WriteCause::Other}})
+        EXPECT_EQ(WriteCauseOf(c.err), c.cause) << std::strerror(c.err);
+}
+
+TEST_F(FilesTest, AFailedWriteTellsItsCause) {
+    WriteCause cause = WriteCause::None;
+    std::string error;
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("plain"), "x"));
+    EXPECT_FALSE(Files::WriteAtomic(PathOf("plain/inside"), "x", &error, &cause));
+    EXPECT_EQ(cause, WriteCause::InTheWay) << error;
+    EXPECT_FALSE(Files::MakeFolder(PathOf("plain/sub"), &error, &cause));
+    EXPECT_EQ(cause, WriteCause::InTheWay) << error;
+    Files::FailWritesAt(WriteStage::Write);
+    EXPECT_FALSE(Files::WriteAtomic(PathOf("full"), "data", &error, &cause));
+    EXPECT_EQ(cause, WriteCause::NoSpace) << error;
 }
 
 TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {

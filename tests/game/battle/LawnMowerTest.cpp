@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/MovieClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/actors/creatures/Creature.h"
 #include "game/actors/effects/DropController.h"
 #include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/SunProducer.h"
+#include "game/actors/zombies/ZombieFixture.h"
 #include "game/battle/LawnMower.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/lawn/LawnLayers.h"
@@ -177,6 +181,63 @@ TEST_F(LawnMowerTest, WithTheSolarTalentEachKillOfAPlantMowerLeavesASunPoppingOu
         Destroy(&victim->Owner());
         runtime->StepFrames(1);
     }
+}
+
+// The shipped mower: its clip, its engine sound and its explosion.
+class ShippedMowerTest : public ZombieTest {
+protected:
+    void SetUp() override {
+        ZombieTest::SetUp();
+        MakeLawn();
+    }
+};
+
+TEST_F(ShippedMowerTest, WaitsStillThenPlaysItsRunAndBurstsIntoItsExplosionAtAWall) {
+    const float y = TestGeometry().GetBaseY(2);
+    Object* object = Spawn("templates/lawn/LawnMower.json", {-5.6f, y});
+    ASSERT_NE(object, nullptr);
+    Ref<Object> mowerObject(object);
+    auto* mower = object->GetComponent<LawnMower>();
+    auto* clip = object->GetComponent<MovieClip>();
+    ASSERT_TRUE(mower && clip);
+    runtime->BeginBuild();
+    Object* wall = Object::Create("Wall");
+    wall->SetTag("Wall");
+    wall->GetTransform().SetPosition({-2, y, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({0.4f, 3});
+    runtime->EndBuild();
+    Frames(30);
+    EXPECT_EQ(clip->CurrentSequence(), "Idle");
+    const int stillFrame = clip->CurrentFrame();
+    Frames(10);
+    EXPECT_EQ(clip->CurrentFrame(), stillFrame) << "a waiting mower stands still";
+
+    ASSERT_NE(Zombie({-5.4f, y}), nullptr);
+    for (int i = 0; i < 10 && !mower->trigged(); ++i) Frames(1);
+    ASSERT_TRUE(mower->trigged());
+    EXPECT_EQ(clip->CurrentSequence(), "Run");
+    EXPECT_TRUE(clip->IsPlaying());
+    EXPECT_TRUE(object->GetComponent<AudioSource>()->IsPlaying()) << "the engine sound";
+    const int runFrame = clip->CurrentFrame();
+    Frames(5);
+    EXPECT_NE(clip->CurrentFrame(), runFrame) << "the run animates";
+
+    Vec3 last = object->GetTransform().Position();
+    for (int i = 0; i < 120 && mowerObject; ++i) {
+        last = mowerObject->GetTransform().Position();
+        Frames(1);
+    }
+    ASSERT_FALSE(mowerObject) << "the wall ended the run";
+    EXPECT_LT(last.x, -2) << "it burst at the wall, not past it";
+    Object* blast = nullptr;
+    for (Object* o : runtime->ActiveScene()->RootObjects())
+        if (o->Name().starts_with("MowerBlast")) blast = o;
+    ASSERT_NE(blast, nullptr) << "the explosion is made";
+    EXPECT_NEAR(blast->GetTransform().Position().x, last.x, 0.1f);
+    EXPECT_NEAR(blast->GetTransform().Position().y, last.y + 1, 0.1f) << "one unit above the mower";
+    EXPECT_NE(blast->GetComponent<ParticleEmitter>(), nullptr);
+    EXPECT_TRUE(blast->GetComponent<AudioSource>()->IsPlaying()) << "the blast sounds";
+    EXPECT_EQ(Logged("mower.wall"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSceneFixture.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "game/rules/text/GameText.h"
 #include "game/rules/text/TextKeys.h"
 #include "game/screens/SceneUtil.h"
@@ -235,6 +236,58 @@ TEST_F(HudTest, TheFlagMeterPlacesFlagsByTimeAndShowsAnEmptyScheduleEmpty) {
     meter->RiseFlag();
     EXPECT_TRUE(first->rised());
     EXPECT_EQ(meter->flagList().size(), 1u);
+}
+
+TEST_F(HudTest, TheZombieLevelShowsOnlyForALevelAboveZero) {
+    Text* zombieLevel = nullptr;
+    buildExtra = [&] {
+        zombieLevel = Object::Create("ZombieLevel", &hud->GetTransform())->AddComponent<Text>();
+        hud->textZombieLevel = zombieLevel;
+    };
+    level->sceneLevel = 0;
+    BuildScene();
+    Frames(1);
+    ASSERT_NE(zombieLevel, nullptr);
+    EXPECT_FALSE(zombieLevel->Owner().ActiveSelf()) << "a level of 0 hides the text";
+    level->sceneLevel = 3;
+    hud->OnEnterLevel();
+    EXPECT_TRUE(zombieLevel->Owner().ActiveSelf());
+    EXPECT_EQ(zombieLevel->GetText(), GameText::Format(texts::kHudZombieLevel, "3"));
+    level->sceneLevel = 0;
+    hud->OnEnterLevel();
+    EXPECT_FALSE(zombieLevel->Owner().ActiveSelf()) << "hidden again, not left from before";
+}
+
+class HudMenuLeaveTest : public HudTest {
+protected:
+    // Leaves the battle through the menu with coins the profile had not saved yet.
+    void LeaveThroughTheMenu(bool restart, const std::string& scene) {
+        runtime->AddSceneBuilder({[scene](const std::string& name) { return name == scene; },
+                                  [](Scene&, const std::string&) { Object::Create("Loaded"); }});
+        ASSERT_TRUE(PlayerManager::CreatePlayer("小明"));
+        StartBattle();
+        PlayerManager::CurrentPlayer()->coinCount = 340;
+        MenuDialog::Show();
+        if (restart) {
+            menu->OnClick_Restart();
+        } else {
+            menu->OnClick_Back();
+        }
+        std::shared_ptr<Player> saved = PlayerManager::LoadPlayer("小明");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->coinCount, 340) << "saved as the menu leaves the battle";
+        Frames(1);
+        ASSERT_NE(runtime->ActiveScene(), nullptr);
+        EXPECT_EQ(runtime->ActiveScene()->Name(), scene);
+    }
+};
+
+TEST_F(HudMenuLeaveTest, RestartSavesTheProfile) {
+    LeaveThroughTheMenu(true, "Battle");
+}
+
+TEST_F(HudMenuLeaveTest, BackToMainSavesTheProfile) {
+    LeaveThroughTheMenu(false, "Main");
 }
 
 }  // namespace

@@ -266,3 +266,91 @@ TEST_F(ArmorTest, MissingWearRegionsAreReportedNotFatal) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// A door that lets continuous damage from no side through (the poison ticks).
+class TestDoor : public Armor {
+    VORN_COMPONENT(TestDoor, Armor)
+public:
+    bool LetsPass(const Damage& damage, game::IDamageHolder* damageHolder) const override {
+        return damage.isContinous && !damageHolder;
+    }
+};
+VORN_REGISTER_COMPONENT_PLAIN(TestDoor, "Test::TestDoor");
+
+// A wearer with the pieces on its children, outermost first; each maker adds its armour.
+Creature* WearPieces(Runtime& runtime, std::initializer_list<std::function<Armor*(Object&)>> makers) {
+    runtime.BeginBuild();
+    Object* o = Object::Create("Wearer");
+    auto* wearer = o->AddComponent<Creature>();
+    wearer->shadowSize = 0;
+    wearer->maxHp = 100;
+    int n = 0;
+    for (const auto& make : makers)
+        wearer->equipments.emplace_back(
+            make(*Object::Create("Piece" + std::to_string(n++), &o->GetTransform())));
+    runtime.EndBuild();
+    return wearer;
+}
+
+// A door lets a hit through to the armour behind it, which is worn through while the door
+// stands; the spent piece then filters nothing (not even by its resistances) and is silent.
+TEST_F(ArmorTest, ASpentInnerArmourBehindAStandingOneFiltersNothingAndIsSilent) {
+    Armor* outer = nullptr;
+    Armor* inner = nullptr;
+    wearer = WearPieces(*runtime, {[&](Object& o) {
+                                       outer = o.AddComponent<TestDoor>();
+                                       outer->maxDefense = 50;
+                                       return outer;
+                                   },
+                                   [&](Object& o) {
+                                       inner = o.AddComponent<Armor>();
+                                       inner->maxDefense = 10;
+                                       inner->isIron = true;
+                                       inner->resistance[Element::Cold] = 1;
+                                       return inner;
+                                   }});
+    Frames(1);
+    wearer->OnGetDamage(Damage::ContinousOne * 15, nullptr);
+    EXPECT_TRUE(inner->spent());
+    EXPECT_FLOAT_EQ(outer->defense(), 50);
+    EXPECT_EQ(wearer->outermostArmorIndex(), 0) << "the outer armour still stands";
+    EXPECT_FLOAT_EQ(wearer->hp(), 95);
+
+    Holder left;
+    Damage cold = Physical(60);
+    cold[Element::Cold] = 5;
+    wearer->OnGetDamage(cold, &left);
+    Frames(1);
+    EXPECT_EQ(Sounds("iron_hit"), 0) << "the spent iron piece is silent";
+    EXPECT_TRUE(outer->spent());
+    EXPECT_FLOAT_EQ(wearer->hp(), 80) << "the cold got through: the spent piece no longer ignores it";
+    EXPECT_GT(wearer->abnormalTimes.slow, 0) << "nor does it cancel the slow";
+    EXPECT_EQ(wearer->outermostArmorIndex(), 2);
+}
+
+// An armour may refuse a hit before absorbing it: a door lets poison ticks through untouched.
+TEST_F(ArmorTest, AnArmourMayLetAHitPassUntouched) {
+    Armor* door = nullptr;
+    wearer = WearPieces(*runtime, {[&](Object& o) {
+        door = o.AddComponent<TestDoor>();
+        door->maxDefense = 100;
+        door->isIron = true;
+        return door;
+    }});
+    Frames(1);
+    wearer->poisonContinousDamage.ReplaceIfStronger(6, 5);
+    Frames(30);
+    EXPECT_FLOAT_EQ(door->defense(), 100);
+    EXPECT_NEAR(wearer->hp(), 97, 0.05f);
+    Holder left;
+    wearer->OnGetDamage(Damage::ContinousOne * 4, &left);
+    Frames(1);
+    EXPECT_FLOAT_EQ(door->defense(), 96) << "continuous damage from a side meets the door";
+    EXPECT_EQ(Sounds("iron_hit"), 1);
+}
+
+}  // namespace
+}  // namespace vorn::test

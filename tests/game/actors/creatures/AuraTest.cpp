@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleEmitter.h"
 #include "game/actors/creatures/Aura.h"
 #include "game/actors/creatures/Creature.h"
 #include "game/actors/plants/Plant.h"
@@ -101,6 +102,31 @@ TEST_F(AuraTest, AnAuraEndsWithItsMaster) {
     plant->hp(0);
     Frames(2);
     EXPECT_FALSE(aura.IsAlive());
+}
+
+// A zombie that carries its auras unseen, as one swimming under water does.
+class HiddenZombie : public game::BenchZombie {
+    VORN_COMPONENT(HiddenZombie, game::BenchZombie)
+public:
+    bool HidesAuras() const override { return true; }
+};
+VORN_REGISTER_COMPONENT_PLAIN(HiddenZombie, "Test::HiddenZombie");
+
+// An aura lies flat at its master's feet, its particles on the master's row effect layer; a
+// master that hides its auras carries them unseen.
+TEST_F(AuraTest, AnAuraLiesFlatAtItsMastersFeetOrUnseen) {
+    Object::Create("Motes", &heal->GetTransform())->AddComponent<ParticleEmitter>();
+    auto* zombie =
+        Build<game::BenchZombie>("Zombie", Base(6, 3), [](game::BenchZombie& z) { z.shadowSize = 0; });
+    auto* hidden = Build<HiddenZombie>("Hidden", Base(6, 1), [](HiddenZombie& z) { z.shadowSize = 0; });
+    Frames(1);
+    Aura* seen = zombie->AddAura(*heal);
+    Aura* unseen = hidden->AddAura(*heal);
+    Frames(2);
+    EXPECT_EQ(seen->GetTransform().LocalScale(), (Vec3{1, 0.5f, 1}));
+    EXPECT_NEAR(seen->GetTransform().Position().y, Base(6, 3).y - 0.2f, 1e-4f);
+    EXPECT_EQ(seen->Owner().GetComponentInChildren<ParticleEmitter>()->SortingLayerName(), "Row3-Fx");
+    EXPECT_EQ(unseen->GetTransform().LocalScale(), (Vec3{0, 0, 0}));
 }
 
 }  // namespace

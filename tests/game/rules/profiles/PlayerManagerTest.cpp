@@ -385,7 +385,7 @@ TEST_F(PlayerManagerTest, FailedWritesChangeNothing) {
     Files::FailWritesAt(WriteStage::Write);
     ProfileResult created = PlayerManager::CreatePlayer("b");
     EXPECT_FALSE(created);
-    EXPECT_EQ(created.message, "无法保存玩家“b”的存档，请检查磁盘空间。");
+    EXPECT_EQ(created.message, "无法保存玩家“b”的存档：磁盘空间不足，请清理磁盘。");
     EXPECT_EQ(PlayerManager::PlayerNames(), (Names{"a"}));
     EXPECT_EQ(PlayerManager::CurrentPlayerName(), "a");
 
@@ -397,6 +397,38 @@ TEST_F(PlayerManagerTest, FailedWritesChangeNothing) {
     EXPECT_EQ(Bytes(TalentFile("a")), talent);
     EXPECT_EQ(PlayerManager::PlayerNames(), (Names{"a"}));
     EXPECT_EQ(PlayerManager::CurrentPlayerName(), "a");
+}
+
+// The message names what went wrong, for the record and for the talent file alike.
+TEST_F(PlayerManagerTest, AFailedSaveNamesItsCause) {
+    Restart();
+    Create({"a"});
+    const Player& player = *PlayerManager::CurrentPlayer();
+    struct Case {
+        WriteStage stage;
+        const char* cause;
+    };
+    for (Case c : {Case{WriteStage::Open, "没有写入存档文件夹的权限，请检查文件夹权限。"},
+                   Case{WriteStage::Write, "磁盘空间不足，请清理磁盘。"},
+                   Case{WriteStage::Sync, "磁盘读写出错，请检查磁盘。"},
+                   Case{WriteStage::Rename, "磁盘读写出错，请检查磁盘。"}}) {
+        Files::FailWritesAt(c.stage);
+        EXPECT_EQ(PlayerManager::SavePlayer(player).message,
+                  std::string("无法保存玩家“a”的存档：") + c.cause);
+        EXPECT_EQ(PlayerManager::SavePlayerTalantTree(player).message,
+                  std::string("无法保存玩家“a”的天赋：") + c.cause);
+    }
+    Files::FailWritesAt(WriteStage::None);
+
+    // A file where the profile folder goes cannot be moved aside by a save of a new profile.
+    std::string folder = fs::path(RecordFile("x")).parent_path().string();
+    fs::rename(folder, folder + ".kept");
+    Overwrite(folder, "not a folder");
+    EXPECT_EQ(PlayerManager::CreatePlayer("b").message,
+              "无法保存玩家“b”的存档：存档位置被一个文件夹或其他文件占用，请移走它。");
+    fs::remove(folder);
+    fs::rename(folder + ".kept", folder);
+    EXPECT_TRUE(PlayerManager::SaveCurrentPlayer());
 }
 
 TEST_F(PlayerManagerTest, EditorAndShippedProfilesNeverSeeEachOther) {
