@@ -4,14 +4,25 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Creature.h"
+#include "game/actors/pickups/PickupViews.h"
 #include "game/actors/pickups/SuperSun.h"
 #include "game/lawn/LawnLayers.h"
+#include "game/rules/SceneSingleton.h"
 
 namespace vorn::test {
 namespace {
 
 using game::Sun;
 using game::SuperSun;
+
+// A seed packet on the pointer, as the packet code reports it.
+class Dragging : public Component, public game::PacketDragView {
+    VORN_COMPONENT(Dragging, Component)
+public:
+    void OnCreated() override { game::SceneSingleton<game::PacketDragView>::Register(*this); }
+    bool PacketDragged() const override { return true; }
+};
+VORN_REGISTER_COMPONENT_PLAIN(Dragging, "Test::SuperSunPacketDrag");
 
 class SuperSunTest : public SunTestBase {
 protected:
@@ -107,6 +118,15 @@ TEST_F(SuperSunTest, ALaunchedSunHitsTheZombiesItPassesAndGoesAfterFourSeconds) 
     EXPECT_TRUE(ref);
     Frames(60);
     EXPECT_FALSE(ref) << "four seconds after the launch";
+}
+
+TEST_F(SuperSunTest, ALongPressWhileAPacketIsDraggedLaunchesNothing) {
+    Object::Create("Packet")->AddComponent<Dragging>();
+    SuperSun* sun = MakeSuperSun({0, 0});
+    Frames(1);
+    Hold({3, 4});
+    Frames(40);
+    EXPECT_FALSE(sun->launched());
 }
 
 TEST_F(SuperSunTest, APressOnTheSunItselfCollectsIt) {
