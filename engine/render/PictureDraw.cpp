@@ -30,6 +30,10 @@ Look LookOf(Color color, const Material* material) {
     if (material->GetShader() == Shader::Creature) {
         look.flash = Clamp01(look.tint.a);
         look.tint.a = 1;
+    } else if (material->GetShader() == Shader::Glow) {
+        // A head at 0.6, the fullest a producer sets, is as white as a hit flash.
+        look.flash = std::max(Clamp01(color.a), Clamp01(2.5f * (1 - m.a)));
+        look.tint.a = 1;
     }
     look.hue = material->Hue();
     if (material->Wave().Active()) look.wave = &material->Wave();

@@ -70,6 +70,28 @@ TEST_F(SpriteLookTest, CreatureMaterialReadsTheFourthChannelAsFlash) {
     EXPECT_TRUE(Near(At({3, 0.5f}), {0, 0, 0}));
 }
 
+TEST_F(SpriteLookTest, GlowMaterialLightsByItsOwnFourthChannelAndKeepsTheFlash) {
+    // Each case: the material's fourth channel (the light), the renderer's (the flash), and the
+    // whitening shown: the stronger of 2.5 × (1 − light) and the flash, of the flash's brightness.
+    struct Case {
+        float light, flash, shown;
+    };
+    auto grey = Flat("grey", "#606060");
+    for (Case c : {Case{1, 0, 0}, Case{0.8f, 0, 0.5f}, Case{0.6f, 0, 1}, Case{1, 0.9f, 0.9f},
+                   Case{0.8f, 0.9f, 0.9f}}) {
+        auto glow = std::make_shared<Material>(Shader::Glow);
+        glow->SetColor("_Color", Color(1, 1, 1, c.light));
+        SpriteRenderer* head = Sprite(grey, {0, 0, 0});
+        head->SetSharedMaterial(glow);
+        head->color = Color(1, 1, 1, c.flash);
+        Draw();
+        int bright = 0x60 + static_cast<int>(c.shown * kFlashBrightness * 255);
+        EXPECT_TRUE(Near(At({0, 0.5f}), {bright, bright, bright})) << c.light << " " << c.flash;
+        Destroy(&head->Owner());
+        runtime->StepFrames(1);
+    }
+}
+
 TEST_F(SpriteLookTest, FlashKeepsTheTint) {
     auto creature = std::make_shared<Material>(Shader::Creature);
     auto white = Flat("white", "#ffffff");
