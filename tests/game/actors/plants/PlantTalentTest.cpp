@@ -1,0 +1,53 @@
+// A plant of the plant camp takes the current profile's talents when it comes into play.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "PlantingFixture.h"
+#include "game/rules/profiles/PlayerManager.h"
+
+namespace vorn::test {
+namespace {
+
+// A profile needs a data folder of its own.
+class PlantTalentTest : public PlantingTest {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-plant-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_Root = pattern;
+        if (const char* old = getenv("XDG_DATA_HOME")) m_Old = old;
+        setenv("XDG_DATA_HOME", m_Root.c_str(), 1);
+        PlantingTest::SetUp();
+        auto player = std::make_shared<game::Player>();
+        player->name = "tester";
+        player->talantTree.PointNode("nut_health_addition.1");
+        game::PlayerManager::SetCurrentPlayer(player);
+    }
+    void TearDown() override {
+        PlantingTest::TearDown();
+        if (m_Old.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", m_Old.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(m_Root, ec);
+    }
+    std::string m_Root, m_Old;
+};
+
+TEST_F(PlantTalentTest, OnlyPlantsOfThePlantCampTakeTheBonusAndStartAtTheNewMaximum) {
+    auto nut = [](game::Plant& p) { p.tags = {game::PlantTag::Nut}; };
+    game::Plant* ours = Put({1, kSoil}, "石壳栗", nut);
+    game::Plant* theirs = Put({2, kSoil}, "石壳栗", [&](game::Plant& p) {
+        nut(p);
+        p.camp = game::Camp::ZOMBIE;
+    });
+    EXPECT_FLOAT_EQ(ours->maxHp, 100 + 250);
+    EXPECT_FLOAT_EQ(ours->hp(), 350);
+    EXPECT_FLOAT_EQ(theirs->maxHp, 100);
+}
+
+}  // namespace
+}  // namespace vorn::test
