@@ -42,7 +42,6 @@ void PlantController::PlantSelectedPacket() {
     Vec2i index = grid->GetGridIndex(Input::PointerWorldPosition());
     if (HaveIceRink(index)) {
         MessageView::ShowRefusal(GameText::Get(texts::kPlantOnIceRink));
-        Log::Event("plant.refused", "ice_rink");
         return;
     }
     VornGrid* cell = grid->Cell(index);
