@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/actors/plants/Plant.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/PacketSelectRect.h"
 #include "game/battle/seeds/ShovelBank.h"
 #include "game/lawn/FxProvider.h"

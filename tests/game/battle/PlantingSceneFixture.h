@@ -15,7 +15,7 @@
 #include "game/battle/BattleContext.h"
 #include "game/battle/PlantController.h"
 #include "game/battle/ShovelOffController.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/PacketSelectRect.h"
 #include "game/battle/seeds/SeedPacket.h"
 #include "game/battle/seeds/ShovelBank.h"
