@@ -11,11 +11,12 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/actors/pickups/Sun.h"
+#include "game/actors/pickups/SunBank.h"
 #include "game/actors/plants/Plant.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/PlantController.h"
 #include "game/battle/ShovelOffController.h"
-#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/PacketSelectRect.h"
 #include "game/battle/seeds/SeedPacket.h"
 #include "game/battle/seeds/ShovelBank.h"
@@ -29,6 +30,14 @@ using game::Vec2i;
 
 class PlantingSceneTest : public LawnTest {
 protected:
+    // The battle fixtures (the refund suns) before the shipped content.
+    BootstrapOptions Start() const override {
+        BootstrapOptions options = LawnTest::Start();
+        options.contentRoots = {std::string(VORN_TEST_DIR) + "/game/battle/fixtures",
+                                std::string(VORN_SOURCE_DIR) + "/content",
+                                std::string(VORN_BUILD_DIR) + "/content"};
+        return options;
+    }
     void SetUp() override {
         LawnTest::SetUp();
         runtime->AddModule<AudioModule>(std::make_unique<NullAudioBackend>());
@@ -51,6 +60,9 @@ protected:
         shovelling->shovelSound.SetPath("sounds/shovel.wav");
         if (setUpShovel) setUpShovel(*shovelling);
         selection = Object::Create("PacketSelect")->AddComponent<game::PacketSelectRect>();
+        sunBank = Object::Create("SunBank")->AddComponent<game::SunBank>();
+        sunBank->collectPoint = Object::Create("SunCollect", &sunBank->GetTransform());
+        sunBank->collectPoint->GetTransform().SetPosition(Vec2{-4, 5});
         bank = Object::Create("ShovelBank")->AddComponent<game::ShovelBank>();
         bank->shovel = Object::Create("ShovelIcon", &bank->GetTransform());
         Object* packetObject = Object::Create("WallNutPacket");
@@ -102,6 +114,7 @@ protected:
     game::PlantController* planting = nullptr;
     game::ShovelOffController* shovelling = nullptr;
     game::PacketSelectRect* selection = nullptr;
+    game::SunBank* sunBank = nullptr;
     game::ShovelBank* bank = nullptr;
     game::SeedPacket* packet = nullptr;
 };
