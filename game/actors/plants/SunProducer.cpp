@@ -28,12 +28,6 @@ void SunProducer::ApplySunProduceSpeedBonus() {
         spawnInterval /= 1 + player->talantTree.sunProduceSpeedBonus;
 }
 
-float* SunProducer::TalentSpawnInterval() {
-    if (m_BonusApplied) return nullptr;
-    m_BonusApplied = true;
-    return &spawnInterval;
-}
-
 void SunProducer::Start() {
     Super::Start();
     ApplySunProduceSpeedBonus();

@@ -40,9 +40,6 @@ public:
     // Divides the interval by 1 + the profile's sunProduceSpeedBonus for a plant tagged Sun; only
     // the first call counts, so the talent step and the producer may both ask for it.
     void ApplySunProduceSpeedBonus();
-    // The talent step's way to the interval (ChangePlantAttribute divides it); it counts as that
-    // first call.
-    float* TalentSpawnInterval() override;
 
     float spawnValue() const { return m_SpawnValue; }
     float headBrightness() const { return m_HeadBrightness; }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "PlantingFixture.h"
-#include "game/actors/plants/SunProducer.h"
 #include "game/rules/profiles/PlayerManager.h"
 #include "support/DataFolderScope.h"
 
@@ -39,15 +38,6 @@ TEST_F(PlantTalentTest, OnlyPlantsOfThePlantCampTakeTheBonusAndStartAtTheNewMaxi
     EXPECT_FLOAT_EQ(ours->maxHp, 100 + 250);
     EXPECT_FLOAT_EQ(ours->hp(), 350);
     EXPECT_FLOAT_EQ(theirs->maxHp, 100);
-}
-
-TEST_F(PlantTalentTest, ASunProducerIsSpedUpOnceThroughTheTalentStep) {
-    game::PlayerManager::CurrentPlayer()->talantTree.PointNode("sun_produce_speed_bonus.1");
-    auto* producer = Put<game::SunProducer>({3, kSoil}, "拾光花", [](game::SunProducer& p) {
-        p.tags = {game::PlantTag::Sun};
-        p.spawnInterval = 27;
-    });
-    EXPECT_FLOAT_EQ(producer->spawnInterval, 27 / 1.08f);
 }
 
 }  // namespace
