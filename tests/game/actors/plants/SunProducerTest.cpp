@@ -13,7 +13,10 @@
 #include "game/actors/plants/SunShroom.h"
 #include "game/actors/plants/SuperSunFlower.h"
 #include "game/actors/plants/TwinSunflower.h"
+#include "game/actors/plants/ZombieShroom.h"
+#include "game/actors/zombies/Zombie.h"
 #include "game/rules/SceneSingleton.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {
@@ -186,6 +189,35 @@ TEST_F(SunProducerTest, ASunShroomGivesSmallSunsForAMinuteThenGrowsAndGivesFullO
     Run(3.1);
     ASSERT_EQ(products.size(), 1u);
     EXPECT_EQ(products[0].name.substr(0, products[0].name.find('(')), "Sun");
+}
+
+TEST_F(SunProducerTest, TheZombieShroomsGlowMakesAZombieForThePlantsOnItsGroundLine) {
+    auto* shroom = Plant<game::ZombieShroom>("ZombieShroom", 4);  // the first glow at 2 s
+    shroom->attribute.damageAddition = game::Damage::Of(game::Element::Physical, 7);
+    Run(2 + 0.6 + 1.6);  // the glow lands, grows and summons after its 1.5 s
+    std::vector<game::Zombie*> zombies;
+    for (Object* o : scene->RootObjects())
+        if (auto* z = o->GetComponent<game::Zombie>()) zombies.push_back(z);
+    ASSERT_EQ(zombies.size(), 1u);
+    game::Zombie& zombie = *zombies[0];
+    EXPECT_EQ(zombie.camp, game::Camp::PLANT);
+    EXPECT_FLOAT_EQ(zombie.GetTransform().Position().y, shroom->GetTransform().Position().y);
+    EXPECT_FLOAT_EQ(zombie.attribute.damageAddition[game::Element::Physical], 7)
+        << "the mushroom's attributes";
+    EXPECT_TRUE(products.empty()) << "no sun";
+}
+
+TEST_F(SunProducerTest, TheSunTalentShortensTheIntervalOfPlantsTaggedSunOnce) {
+    auto player = std::make_shared<game::Player>();
+    player->talantTree.sunProduceSpeedBonus = 0.25f;
+    game::PlayerManager::SetCurrentPlayer(player);
+    SunProducer* flower = Plant("Sunflower");
+    auto* shroom = Plant<game::ZombieShroom>("ZombieShroom");  // not tagged Sun
+    Run(1.0 / 60);
+    EXPECT_FLOAT_EQ(flower->spawnInterval, 20 / 1.25f);
+    flower->ApplySunProduceSpeedBonus();  // as the talent step may ask again
+    EXPECT_FLOAT_EQ(flower->spawnInterval, 20 / 1.25f);
+    EXPECT_FLOAT_EQ(shroom->spawnInterval, 30);
 }
 
 TEST_F(SunProducerTest, NothingIsProducedOnceTheLevelIsWon) {
