@@ -1,8 +1,8 @@
 #include "game/battle/seeds/SeedPacket.h"
 
 #include "engine/core/Log.h"
-#include "game/actors/plants/Plant.h"
 #include "game/actors/pickups/Sun.h"
+#include "game/actors/plants/Plant.h"
 #include "game/battle/seeds/PacketSelectRect.h"
 #include "game/battle/seeds/ShovelBank.h"
 #include "game/lawn/FxProvider.h"
