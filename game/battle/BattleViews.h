@@ -10,16 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/PictureRef.h"
+#include "game/rules/MessageView.h"
 
 namespace vorn::game {
-
-// The message line at the bottom of the battle screen: why a plant cannot go somewhere, what a
-// minigame asks. A once-only message shows the first time in a run and never again.
-class MessageView {
-public:
-    virtual ~MessageView() = default;
-    virtual void ShowMessage(const std::string& message, bool showOnce, float time) = 0;
-};
 
 // The course of the battle on the HUD.
 class CourseView {

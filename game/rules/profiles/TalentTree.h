@@ -5,16 +5,27 @@
 // battle set-up, mowers, projectiles and the shovel read the bonuses.
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "game/rules/PlantType.h"
+#include "game/rules/damage/CreatureAttribute.h"
 #include "game/rules/damage/Damage.h"
 #include "game/rules/damage/DamageMultiple.h"
 #include "game/rules/profiles/SerializableDictionary.h"
 #include "game/rules/profiles/TalentTables.h"
 
 namespace vorn::game {
+
+// What the talents change of a plant that comes into play; the plant lends its own numbers.
+struct TalentPlantTarget {
+    CreatureAttribute& attribute;
+    float& maxHp;
+    std::span<const PlantTag> tags;
+    float* spawnInterval = nullptr;  // a sun producer's seconds between suns; none for others
+};
 
 class TalentTree {
 public:
@@ -98,6 +109,10 @@ public:
     // The text encoding keeps only the nodes: a record of the current version rebuilds its
     // bonuses from them; one of another version gives all its points back.
     void AfterTextLoad();
+
+    // Applies every bonus that reaches the plant by its tags. False (and nothing changed) when
+    // no node is pointed; otherwise the plant's health is to be set to its new maximum.
+    bool ChangePlantAttribute(const TalentPlantTarget& plant) const;
 
     // One line per non-zero bonus and per enabled special talent, with colour markup.
     std::string GetTalantPanelText() const;

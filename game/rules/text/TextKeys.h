@@ -107,4 +107,21 @@ inline const TextKey<> kTalentSpecialBurningSun{"talent.special.burning_sun"};
 inline const TextKey<> kTalentSpecialStunGrenade{"talent.special.stun_grenade"};
 inline const TextKey<> kTalentSpecialSolarLawnmower{"talent.special.solar_lawnmower"};
 
+// Planting refusals (once per run on the message line). {0} is the plant's name; in
+// plant.only_on_base {1} is the plant it must go on, in plant.only_on_ground {1} the ground's
+// name (plant.ground_water, plant.ground_hard), in plant.not_on_obstacle {0} is the obstacle's tag.
+inline const TextKey<2> kPlantOnlyOnBase{"plant.only_on_base"};
+inline const TextKey<> kPlantOverlap{"plant.overlap"};
+inline const TextKey<> kPlantNotHere{"plant.not_here"};
+inline const TextKey<1> kPlantNotOnObstacle{"plant.not_on_obstacle"};
+inline const TextKey<2> kPlantOnlyOnGround{"plant.only_on_ground"};
+inline const TextKey<> kPlantGroundWater{"plant.ground_water"};
+inline const TextKey<> kPlantGroundHard{"plant.ground_hard"};
+inline const TextKey<> kPlantNeedLilypad{"plant.need_lilypad"};
+inline const TextKey<> kPlantNeedFlowerPot{"plant.need_flower_pot"};
+inline const TextKey<1> kPlantTakeRoot{"plant.take_root"};
+inline const TextKey<> kPlantOnIceRink{"plant.on_ice_rink"};
+inline const TextKey<> kPlantFlowerPotHardGround{"plant.flower_pot_hard_ground"};
+inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
+
 }  // namespace vorn::game::texts
