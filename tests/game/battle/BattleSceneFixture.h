@@ -103,6 +103,16 @@ protected:
         return o;
     }
 
+    // Takes every chooser packet into the bank, one flight after another, so the start button
+    // may be pressed.
+    void ChooseAll() {
+        for (game::SeedPacket* packet : packets) {
+            RunUntil([&] { return !bank->Flying(); }, 120);
+            if (!packet->inSeedBank) packet->OnClick();
+        }
+        RunUntil([&] { return !bank->Flying(); }, 120);
+    }
+
     // Game seconds, at 60 frames a second.
     void Seconds(double seconds) { runtime->StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
     // Frames until the predicate holds; false after the limit.
