@@ -59,6 +59,7 @@ void Imitater::Trigger_BecomePlant() {
     m_Became = true;
     if (const Object* copy = ImitatingPlant()) {
         Instantiate(*copy, GetTransform().Position(), 0.0f);
+        Log::Event("plant.imitated", copy->Name());
     } else {
         Log::Warn("imitater: there is no plant to imitate; it leaves the lawn");
     }

@@ -34,10 +34,11 @@ void PacketTooltip::Show(const SeedPacket& packet) {
     if (note.empty()) return;
     m_Packet = const_cast<SeedPacket*>(&packet);
     if (Text* label = text.Get()) label->SetText(note);
+    // Shown first: its box lays itself out when it first wakes.
+    Owner().SetActive(true);
     Vec3 at = packet.GetTransform().Position();
     Transform& transform = GetTransform();
     transform.SetPosition(Vec3{at.x + offset.x, at.y + offset.y, transform.Position().z});
-    Owner().SetActive(true);
 }
 
 void PacketTooltip::Hide(const SeedPacket& packet) {

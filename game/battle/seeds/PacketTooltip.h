@@ -13,7 +13,7 @@ class PacketTooltip : public BaseWidget<PacketTooltip> {
     VORN_COMPONENT(PacketTooltip, BaseWidget<PacketTooltip>)
 public:
     Ref<Text> text;
-    Vec2 offset{0, -1.1f};  // world units from the packet's centre
+    Vec2 offset{0.35f, -0.65f};  // world units from the packet's centre to the note's corner
 
     void VisitFields(FieldVisitor& v) override;
     void Start() override;
