@@ -9,6 +9,11 @@ BattleContext& BattleContext::Of(Object& battle) {
     return *battle.AddComponent<BattleContext>();
 }
 
+void BattleContext::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<SunCounter>::Register(*this);
+}
+
 void BattleContext::Awake() {
     Super::Awake();
     // Every system registered when its scene was built, so the battle's own are there now.

@@ -9,7 +9,7 @@
 #include "game/battle/BattleViews.h"
 #include "game/battle/LawnMower.h"
 #include "game/battle/MoveCamera.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/SunSpawner.h"
 #include "game/battle/ZombiePreviewer.h"
 #include "game/battle/ZombieSpawner.h"

@@ -5,6 +5,7 @@
 // shows nothing.
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/rules/SceneSingleton.h"
 
 namespace vorn::game {
@@ -17,8 +18,9 @@ public:
     virtual ~MessageView() = default;
     virtual void ShowMessage(const std::string& message, bool showOnce, float time) = 0;
 
-    // A planting refusal: once per run, for three seconds.
+    // A planting refusal: once per run, for three seconds; the run log has every one.
     static void ShowRefusal(const std::string& message) {
+        Log::Event("plant.refused", message);
         if (MessageView* view = SceneSingleton<MessageView>::Get())
             view->ShowMessage(message, true, kRefusalTime);
     }

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "game/actors/plants/Plant.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/GeneralGameController.h"
 #include "game/battle/PlantController.h"
-#include "game/battle/Sun.h"
 #include "game/battle/seeds/DrugPlantViewer.h"
 #include "game/battle/seeds/PacketSelectRect.h"
 #include "game/battle/seeds/PacketTooltip.h"

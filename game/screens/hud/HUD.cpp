@@ -24,6 +24,7 @@ void HUD::VisitFields(FieldVisitor& v) {
 void HUD::OnCreated() {
     Super::OnCreated();
     SceneSingleton<CourseView>::Register(*this);
+    SceneSingleton<ClickBlockView>::Register(*this);
 }
 
 void HUD::Awake() {

@@ -6,12 +6,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Text.h"
+#include "game/actors/pickups/PickupViews.h"
 #include "game/battle/BattleViews.h"
 #include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 
-class HUD : public BaseWidget<HUD>, public CourseView {
+class HUD : public BaseWidget<HUD>, public CourseView, public ClickBlockView {
     VORN_COMPONENT(HUD, BaseWidget<HUD>)
 public:
     Ref<Text> textLevelName;
@@ -34,6 +35,7 @@ public:
 
     // Whether the lawn is blocked from taking clicks.
     bool BlockClicks() const;
+    bool BlocksLawnClicks() const override { return BlockClicks(); }
     void SetBlockClicks(bool block);
     // The win toast and the defeat block the lawn until the scene ends; closing a dialog then
     // leaves the block in place.

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/effects/AudioController.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/Plant.h"
 #include "game/battle/GameController.h"
 #include "game/screens/hud/HUD.h"
@@ -22,6 +23,7 @@ void WinToast::VisitFields(FieldVisitor& v) {
 void WinToast::OnCreated() {
     Super::OnCreated();
     SceneSingleton<WinView>::Register(*this);
+    SceneSingleton<LevelWonView>::Register(*this);
 }
 
 void WinToast::SetAward(const LevelAward& award) {
@@ -84,6 +86,8 @@ void WinToast::OnClick() {
     if (auto* sound = GetComponent<AudioSource>()) sound->Play();
     if (auto* button = Owner().GetComponentInChildren<Button>(true)) button->SetInteractable(false);
     if (AudioController* music = AudioController::Current()) music->Pause();
+    // Coins join this when zombies drop them.
+    Sun::CollectAll();
     Log::Event("battle.win_clicked");
 }
 

@@ -9,12 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/actors/pickups/PickupViews.h"
 #include "game/battle/BattleViews.h"
 #include "game/rules/BaseWidget.h"
 
 namespace vorn::game {
 
-class WinToast : public BaseWidget<WinToast>, public WinView {
+class WinToast : public BaseWidget<WinToast>, public WinView, public LevelWonView {
     VORN_COMPONENT(WinToast, BaseWidget<WinToast>)
 public:
     enum AwardType { kSilverCoins = 0, kGoldCoins = 1, kDiamonds = 2 };
@@ -37,6 +38,7 @@ public:
 
     void SetAward(const LevelAward& award) override;
     void ShowWin() override { Owner().SetActive(true); }
+    bool LevelWon() const override { return IsActiveAndEnabled(); }
 
     void VisitFields(FieldVisitor& v) override;
     void OnCreated() override;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/battle/BattleSceneFixture.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {

@@ -1,7 +1,7 @@
 // The battle's keys press what a click would press, and nothing where a click would do nothing.
 #include "engine/input/Input.h"
 #include "game/battle/BattleSceneFixture.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/ShovelBank.h"
 #include "game/screens/hud/BattleHotkeys.h"
 

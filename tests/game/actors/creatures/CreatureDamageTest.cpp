@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/anim/MovieClip.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +11,7 @@
 #include "game/bench/BenchZombie.h"
 #include "game/lawn/Fx.h"
 #include "game/rules/profiles/PlayerManager.h"
+#include "support/DataFolderScope.h"
 #include "support/LawnFixture.h"
 
 namespace vorn::test {
@@ -402,21 +402,12 @@ TEST_F(CreatureDamageTest, ReachAcrossRows) {
 class DoubleHitTest : public CreatureDamageTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-lawn-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_Root = pattern;
-        if (const char* old = getenv("XDG_DATA_HOME")) m_Old = old;
-        setenv("XDG_DATA_HOME", m_Root.c_str(), 1);
+        m_Folder.emplace();
         CreatureDamageTest::SetUp();
     }
     void TearDown() override {
         CreatureDamageTest::TearDown();
-        if (m_Old.empty())
-            unsetenv("XDG_DATA_HOME");
-        else
-            setenv("XDG_DATA_HOME", m_Old.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Root, ec);
+        m_Folder.reset();
     }
     void SetChance(float p) {
         auto player = std::make_shared<game::Player>();
@@ -424,7 +415,7 @@ protected:
         player->talantTree.doubleAttackProbability = p;
         game::PlayerManager::SetCurrentPlayer(player);
     }
-    std::string m_Root, m_Old;
+    std::optional<testing::DataFolderScope> m_Folder;
 };
 
 TEST_F(DoubleHitTest, OnlyPlantsDoubleTheirHits) {

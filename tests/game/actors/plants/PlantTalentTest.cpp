@@ -1,11 +1,11 @@
 // A plant of the plant camp takes the current profile's talents when it comes into play.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "PlantingFixture.h"
 #include "game/rules/profiles/PlayerManager.h"
+#include "support/DataFolderScope.h"
 
 namespace vorn::test {
 namespace {
@@ -14,11 +14,7 @@ namespace {
 class PlantTalentTest : public PlantingTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-plant-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_Root = pattern;
-        if (const char* old = getenv("XDG_DATA_HOME")) m_Old = old;
-        setenv("XDG_DATA_HOME", m_Root.c_str(), 1);
+        m_Folder.emplace();
         PlantingTest::SetUp();
         auto player = std::make_shared<game::Player>();
         player->name = "tester";
@@ -27,14 +23,9 @@ protected:
     }
     void TearDown() override {
         PlantingTest::TearDown();
-        if (m_Old.empty())
-            unsetenv("XDG_DATA_HOME");
-        else
-            setenv("XDG_DATA_HOME", m_Old.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Root, ec);
+        m_Folder.reset();
     }
-    std::string m_Root, m_Old;
+    std::optional<testing::DataFolderScope> m_Folder;
 };
 
 TEST_F(PlantTalentTest, OnlyPlantsOfThePlantCampTakeTheBonusAndStartAtTheNewMaximum) {

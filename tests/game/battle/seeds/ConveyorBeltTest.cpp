@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/battle/BattleSceneFixture.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/ConveyorBelt.h"
 #include "game/lawn/GridSystem.h"
 

@@ -2,55 +2,19 @@
 // runs the planting system, the shovel button that runs the shovel system.
 #include <gtest/gtest.h>
 
-#include "game/actors/plants/Plant.h"
-#include "game/battle/BattleContext.h"
-#include "game/battle/PlantController.h"
-#include "game/battle/ShovelOffController.h"
-#include "game/battle/Sun.h"
-#include "game/battle/seeds/PacketSelectRect.h"
-#include "game/battle/seeds/SeedPacket.h"
-#include "game/battle/seeds/ShovelBank.h"
+#include "../PlantingSceneFixture.h"
 #include "game/lawn/Fx.h"
-#include "support/LawnFixture.h"
 
 namespace vorn::test {
 namespace {
 
-using game::GridType;
-using game::Vec2i;
-
-class PlantingSelectionTest : public LawnTest {
+class PlantingSelectionTest : public PlantingSceneTest {
 protected:
-    void SetUp() override {
-        LawnTest::SetUp();
-        MakeGrid(TestGeometry(), [](game::GridSystem& g) {
-            g.rowTypes = {GridType::Soil, GridType::Water, GridType::Soil, GridType::Soil, GridType::Soil};
-        });
-        MakeEffects();
-        Build<game::BattleContext>("Battle", {});
-        planting = Build<game::PlantController>("Planting", {});
-        shovelling = Build<game::ShovelOffController>("Shovel", {});
-        selection = Build<game::PacketSelectRect>("PacketSelect", {});
-        bank = Build<game::ShovelBank>("ShovelBank", {}, [](game::ShovelBank& b) {
-            b.shovel = Object::Create("ShovelIcon", &b.GetTransform());
-        });
-        packet = Build<game::SeedPacket>("WallNutPacket", {3, 5}, [](game::SeedPacket& p) {
-            p.plant.SetPath("templates/plants/WallNut.json");
-        });
-        Frames(1);
-    }
-
     int FxNamed(const std::string& name) const {
         int n = 0;
         for (game::Fx* fx : runtime->FindObjectsOfType<game::Fx>()) n += fx->Owner().Name().starts_with(name);
         return n;
     }
-
-    game::PlantController* planting = nullptr;
-    game::ShovelOffController* shovelling = nullptr;
-    game::PacketSelectRect* selection = nullptr;
-    game::ShovelBank* bank = nullptr;
-    game::SeedPacket* packet = nullptr;
 };
 
 TEST_F(PlantingSelectionTest, APacketReadsItsPlantAndPlantingPaysCoolsSplashesAndClearsTheSelection) {

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/actors/plants/Imitater.h"
 #include "game/battle/BattleSceneFixture.h"
-#include "game/battle/Sun.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/ImitterPacket.h"
 #include "game/battle/seeds/ShovelBank.h"
 #include "game/lawn/GridSystem.h"
