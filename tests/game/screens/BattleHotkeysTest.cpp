@@ -1,7 +1,7 @@
 // The battle's keys press what a click would press, and nothing where a click would do nothing.
 #include "engine/input/Input.h"
-#include "game/battle/BattleSceneFixture.h"
 #include "game/actors/pickups/Sun.h"
+#include "game/battle/BattleSceneFixture.h"
 #include "game/battle/seeds/ShovelBank.h"
 #include "game/screens/hud/BattleHotkeys.h"
 
@@ -42,14 +42,6 @@ protected:
     void Press(vorn::Key key) {
         Input::InjectKey(key);
         runtime->StepFrames(2);
-    }
-    void ToBattle() {
-        ASSERT_TRUE(RunUntil([&] { return controller->State() == BattleState::Choosing; }));
-        ChooseAll();
-        chooser->OnClick_StartBattle();
-        ASSERT_TRUE(RunUntil([&] { return game::StartToast::IsEnabled(); }));
-        startToast->Trigger_AfterShow();
-        runtime->StepFrames(1);
     }
 
     game::ShovelBank* shovel = nullptr;

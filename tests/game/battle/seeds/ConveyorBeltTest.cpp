@@ -2,8 +2,8 @@
 // and stacking; its packets are free.
 #include <map>
 
-#include "game/battle/BattleSceneFixture.h"
 #include "game/actors/pickups/Sun.h"
+#include "game/battle/BattleSceneFixture.h"
 #include "game/battle/seeds/ConveyorBelt.h"
 #include "game/lawn/GridSystem.h"
 

@@ -10,12 +10,9 @@
 namespace vorn::test {
 namespace {
 
-using game::BattleState;
-
 class PriceRecheckTest : public BattleSceneTest {
 protected:
     void Build(const std::vector<std::string>& plants) {
-        level->disablePacketSelectWarn = true;
         addToScene = [this, plants] {
             grid = Object::Create("Grid")->AddComponent<game::GridSystem>();
             planting = Object::Create("Planting")->AddComponent<game::PlantController>();
@@ -25,12 +22,7 @@ protected:
             }
         };
         BuildScene(static_cast<int>(plants.size()));
-        ASSERT_TRUE(RunUntil([&] { return controller->State() == BattleState::Choosing; }));
-        ChooseAll();
-        chooser->OnClick_StartBattle();
-        ASSERT_TRUE(RunUntil([&] { return game::StartToast::IsEnabled(); }));
-        startToast->Trigger_AfterShow();
-        runtime->StepFrames(1);
+        ToBattle();
     }
     // The pointer over the cell, then the planting the press would start.
     void PlantAt(game::Vec2i cell) {

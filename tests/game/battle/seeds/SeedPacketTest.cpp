@@ -1,11 +1,12 @@
 // Seed packets in the bank: the initial cooldown and its talents, the shade, price and sun,
 // the inert start toast, free packets, the shovel put back, and the imitater's copy.
 #include "engine/ui/Image.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/Imitater.h"
 #include "game/battle/BattleSceneFixture.h"
-#include "game/actors/pickups/Sun.h"
 #include "game/battle/seeds/ImitterPacket.h"
 #include "game/battle/seeds/ShovelBank.h"
+#include "game/battle/seeds/Talent_PacketReplacer.h"
 #include "game/lawn/GridSystem.h"
 #include "game/rules/profiles/PlayerManager.h"
 
@@ -32,14 +33,6 @@ protected:
             if (prepare) prepare();
         };
         BuildScene(static_cast<int>(plants.size()));
-    }
-    void ToBattle() {
-        ASSERT_TRUE(RunUntil([&] { return controller->State() == BattleState::Choosing; }));
-        ChooseAll();
-        level->disablePacketSelectWarn = true;
-        chooser->OnClick_StartBattle();
-        ASSERT_TRUE(RunUntil([&] { return game::StartToast::IsEnabled(); }));
-        startToast->Trigger_AfterShow();
     }
     bool Ready(const SeedPacket* packet) const { return packet->GetComponent<Button>()->Interactable(); }
     float Shade(const SeedPacket* packet) const { return packet->imageCdMask->GetFillAmount(); }
@@ -203,6 +196,29 @@ TEST_F(SeedPacketTest, TheImitaterCopiesThePacketBeforeItAndForgetsItWhenTakenOu
     EXPECT_EQ(packets[1]->price(), 0);
     EXPECT_EQ(packets[1]->ico().Path(), "pictures/own.svg");
     EXPECT_EQ(game::Imitater::ImitatingPlant(), nullptr);
+}
+
+TEST_F(SeedPacketTest, TheReplacerTalentSwapsThePlantOnlyWhenItsNodeIsOn) {
+    for (bool enabled : {false, true}) {
+        if (enabled) {
+            TearDown();
+            SetUp();
+        }
+        auto player = std::make_shared<game::Player>();
+        if (enabled) player->talantTree.PointNode("stun_grenade.S");
+        game::PlayerManager::SetCurrentPlayer(player);
+        prepare = [this] {
+            auto* replacer = packets[0]->Owner().AddComponent<game::Talent_PacketReplacer>();
+            replacer->packet = packets[0];
+            replacer->plant.SetPath("templates/plants/Slow.json");
+            replacer->talent = "stun_grenade";
+        };
+        Build({"Cheap"});
+        runtime->StepFrames(1);
+        EXPECT_EQ(packets[0]->price(), enabled ? 100 : 50) << enabled;
+        EXPECT_EQ(packets[0]->plant.Path(),
+                  enabled ? "templates/plants/Slow.json" : "templates/plants/Cheap.json");
+    }
 }
 
 }  // namespace
