@@ -370,7 +370,7 @@ void MovieClip::Draw(DrawContext& context) {
         const Material* material = PartMaterialOrNull(piece.part);
         if (!material) material = clipMaterial;
         Color c = piece.color;
-        if (material && material->GetShader() == Shader::Creature) {
+        if (material && ReadsFlashChannel(material->GetShader())) {
             if (c.a < 1) {
                 // Opacity wins over the flash for a part that is fading out.
                 m_FadeMaterial = *material;

@@ -4,10 +4,12 @@
 // image does.
 //
 // Shaders: "Sprite" reads the colour's fourth channel as opacity; "Creature" reads it as the
-// strength of the hit flash and draws opaque. Parameters every shader honours: "_Color" (a tint
-// multiplied in), "_Hue" (degrees, whole numbers), and the sprite wave "_Length" (wavelength in
-// world units along x), "_Amplitude" (world units, vertical) and "_Offset" (phase, in
-// wavelengths).
+// strength of the hit flash and draws opaque; "Glow" (a sun producer's head) reads the
+// renderer's fourth channel as the hit flash too, and the fourth channel of its own "_Color" as
+// light: 1 unlit, lower brighter (1 − a of the flash's whiteness), the stronger of the two shown. Parameters
+// every shader honours: "_Color" (a tint multiplied in), "_Hue" (degrees, whole numbers), and the sprite wave
+// "_Length" (wavelength in world units along x), "_Amplitude" (world units, vertical) and "_Offset" (phase,
+// in wavelengths).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +20,13 @@
 
 namespace vorn {
 
-enum class Shader { Sprite, Creature };
-VORN_ENUM_NAMES(Shader, "Sprite", "Creature")
+enum class Shader { Sprite, Creature, Glow };
+VORN_ENUM_NAMES(Shader, "Sprite", "Creature", "Glow")
+
+// The renderer colour's fourth channel is the hit flash, not opacity.
+inline bool ReadsFlashChannel(Shader shader) {
+    return shader == Shader::Creature || shader == Shader::Glow;
+}
 
 struct SpriteWave {
     float length = 1, amplitude = 0, offset = 0;

@@ -30,6 +30,9 @@ Look LookOf(Color color, const Material* material) {
     if (material->GetShader() == Shader::Creature) {
         look.flash = Clamp01(look.tint.a);
         look.tint.a = 1;
+    } else if (material->GetShader() == Shader::Glow) {
+        look.flash = std::max(Clamp01(color.a), 1 - Clamp01(m.a));
+        look.tint.a = 1;
     }
     look.hue = material->Hue();
     if (material->Wave().Active()) look.wave = &material->Wave();

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Creature.h"
+#include "game/actors/plants/SunProducer.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/lawn/GridSystem.h"
 #include "game/rules/profiles/PlayerManager.h"
@@ -19,6 +20,7 @@ void LawnMower::VisitFields(FieldVisitor& v) {
     v.Field("camp", camp);
     v.Field("damage", damage);
     v.Field("explosion", explosion);
+    v.Field("killSun", killSun);
 }
 
 void LawnMower::Start() {
@@ -67,6 +69,7 @@ void LawnMower::OnTriggerEnter(Collider& other) {
         Run();
         // A mower hits with no damage holder: there is nobody to credit or to hit back.
         creature->OnGetDamage(damage, nullptr);
+        if (camp == Camp::PLANT && !creature->isAlive()) Talent_SpawnSun();
         return;
     }
     if (other.Owner().Tag() != "Wall") return;
@@ -77,6 +80,19 @@ void LawnMower::OnTriggerEnter(Collider& other) {
     }
     Log::Event("mower.wall", Owner().Name());
     Destroy(&Owner());
+}
+
+Object* LawnMower::Talent_SpawnSun() {
+    const Player* player = PlayerManager::CurrentPlayer();
+    Object* prefab = killSun.Get();
+    if (!player || !prefab || !player->talantTree.SpecialNodeEnabled(TalentTree::kSolarLawnmower))
+        return nullptr;
+    Vec3 here = GetTransform().Position();
+    InstantiateOptions at;
+    at.position = here;
+    Object* sun = Runtime::Current().Instantiate(*prefab, at);
+    if (sun) SunProducer::AddSunEffect(*sun, here.y);
+    return sun;
 }
 
 VORN_REGISTER_COMPONENT_PLAIN(LawnMower, "Game::LawnMower");

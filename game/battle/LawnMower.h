@@ -2,7 +2,8 @@
 // The last line of defence of a row: waiting at the row's left end until the first enemy in
 // reach touches it, then driving right at constant speed and hitting every enemy it touches,
 // until 5 s have passed, it passes the spawn line, or it runs into a wall (where it explodes).
-// At the win, a mower that never ran turns into a silver coin.
+// At the win, a mower that never ran turns into a silver coin. With the "solar_lawnmower" talent a
+// plant-side mower's kill leaves a sun.
 //
 // The object carries a movie clip (sequence "Run"), an audio source (the engine), a kinematic
 // rigid body and a trigger collider on the lawn-area layer.
@@ -26,6 +27,7 @@ public:
     Camp camp = Camp::PLANT;  // it hits creatures of the other camp only
     Damage damage;            // each hit; raised once at start by the profile's talent bonus
     TemplateRef explosion;    // created 1 unit above it when it runs into a wall
+    TemplateRef killSun;      // left by each kill with the "solar_lawnmower" talent
 
     void VisitFields(FieldVisitor& v) override;
     void Start() override;
@@ -40,6 +42,8 @@ public:
     void Run();
     // The creature is an enemy the mower can reach from its row.
     bool Hits(const Creature& creature) const;
+    // A kill sun at the mower, popping out as a produced sun does, with the talent enabled.
+    Object* Talent_SpawnSun();
 
 protected:
     // The clip sequence of the drive.

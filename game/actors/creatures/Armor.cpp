@@ -169,7 +169,7 @@ void Armor::Drop() {
         // a hit flash frozen into it.
         for (SpriteRenderer* sprite : copy->GetComponentsInChildren<SpriteRenderer>(true)) {
             const Material* material = sprite->ActiveMaterial();
-            bool flashChannel = material && material->GetShader() == Shader::Creature;
+            bool flashChannel = material && ReadsFlashChannel(material->GetShader());
             sprite->color = Color(1, 1, 1, flashChannel ? 0 : 1);
         }
         auto* drop = copy->AddComponent<DropController>();

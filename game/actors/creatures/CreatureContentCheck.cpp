@@ -24,7 +24,7 @@ std::string PathBelow(const Object& object, const Object& root) {
 
 bool ReadsFlash(const Renderer& renderer) {
     const Material* material = renderer.ActiveMaterial();
-    return material && material->GetShader() == Shader::Creature;
+    return material && ReadsFlashChannel(material->GetShader());
 }
 
 void CheckRenderer(const Renderer& renderer, const Object& root, const std::string& file,

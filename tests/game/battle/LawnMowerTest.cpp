@@ -3,6 +3,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Creature.h"
+#include "game/actors/effects/DropController.h"
+#include "game/actors/pickups/Sun.h"
+#include "game/actors/plants/SunProducer.h"
 #include "game/battle/LawnMower.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/lawn/LawnLayers.h"
@@ -139,6 +142,41 @@ TEST_F(LawnMowerTest, TheTalentBonusScalesTheElementsButNotTheStateTimes) {
     runtime->StepFrames(1);
     EXPECT_FLOAT_EQ(mower->damage[Element::Physical], 1500);
     EXPECT_FLOAT_EQ(mower->damage.freezeTime, 3);
+}
+
+TEST_F(LawnMowerTest, WithTheSolarTalentEachKillOfAPlantMowerLeavesASunPoppingOutOfIt) {
+    struct Case {
+        bool talent;
+        Camp mowerCamp;
+        float creatureHp;
+        int suns;
+    };
+    for (Case c : {Case{true, Camp::PLANT, 500, 1}, Case{true, Camp::PLANT, 5000, 0},
+                   Case{false, Camp::PLANT, 500, 0}, Case{true, Camp::ZOMBIE, 500, 0}}) {
+        auto player = std::make_shared<game::Player>();
+        if (c.talent) player->talantTree.PointNode(std::string(game::TalentTree::kSolarLawnmower) + ".S");
+        game::PlayerManager::SetCurrentPlayer(player);
+        LawnMower* mower = MakeMower();
+        mower->camp = c.mowerCamp;
+        mower->killSun.SetPath("templates/sun/KillSun.json");
+        Creature* victim =
+            MakeCreature(AtMower(2), c.mowerCamp == Camp::PLANT ? Camp::ZOMBIE : Camp::PLANT, c.creatureHp);
+        runtime->StepFrames(3);
+        std::vector<game::Sun*> suns;
+        runtime->Instances().ForEach(InstanceRegistry::KindId<game::Sun>(),
+                                     [&](Component& s) { suns.push_back(static_cast<game::Sun*>(&s)); });
+        ASSERT_EQ(static_cast<int>(suns.size()), c.suns) << c.talent << " " << c.creatureHp;
+        if (c.suns) {
+            auto* drop = suns[0]->Owner().GetComponent<game::DropController>();
+            ASSERT_NE(drop, nullptr);
+            EXPECT_FLOAT_EQ(drop->dropY, TestGeometry().GetBaseY(2)) << "back to the mower's height";
+            EXPECT_FLOAT_EQ(drop->lifeAfterDrop, game::SunProducer::kLyingTime);
+            Destroy(&suns[0]->Owner());
+        }
+        Destroy(&mower->Owner());
+        Destroy(&victim->Owner());
+        runtime->StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
+#include "game/actors/effects/DropController.h"
+#include "game/actors/pickups/Sun.h"
+#include "game/actors/pickups/SunBank.h"
 #include "game/actors/plants/Plant.h"
+#include "game/battle/BattleContext.h"
 #include "game/screens/hud/WinToast.h"
 #include "support/UiFixture.h"
 
@@ -29,6 +33,28 @@ TEST_F(WinToastTest, AnAwardPlantShowsItsPacketIconAndPriceInsteadOfThePicture) 
     EXPECT_EQ(toast->imagePlantIco->sprite.Path(), "pictures/plants/peashooter_ico.svg");
     EXPECT_FALSE(toast->imageIco->Owner().ActiveSelf());
     EXPECT_TRUE(toast->imageIco->sprite.Empty());
+}
+
+TEST_F(WinToastTest, ItsClickCollectsEverySunLyingOnTheLawnOnce) {
+    Object::Create("Battle")->AddComponent<BattleContext>();
+    auto* bank = Object::Create("SunBank")->AddComponent<SunBank>();
+    bank->collectPoint = Object::Create("CollectPoint");
+    Sun::SetValue(0);
+    std::vector<Ref<Object>> suns;
+    for (float x : {-3.0f, 0.0f, 4.0f}) {
+        Object* o = Object::Create("Sun");
+        o->GetTransform().SetPosition({x, -2, 0});
+        o->AddComponent<Sun>()->price = 25;
+        o->AddComponent<DropController>()->dropY = -2;  // lying; it would go after 2 s
+        suns.emplace_back(o);
+    }
+    auto* toast = Object::Create("WinToast")->AddComponent<WinToast>();
+    runtime->StepFrames(1);
+    toast->OnClick();
+    toast->OnClick();  // a second click collects nothing more
+    runtime->StepFrames(60 * 3);
+    for (const Ref<Object>& sun : suns) EXPECT_FALSE(sun);
+    EXPECT_EQ(Sun::Value(), 75);
 }
 
 }  // namespace
