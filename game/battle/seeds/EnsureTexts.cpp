@@ -26,10 +26,12 @@ EnsurePlant EnsurePlant::Of(const Object* plantTemplate) {
     result.name = plant->name;
     result.basePlant = plant->basePlant;
     result.water = plant->plantingGround == GridType::Water;
-    // The marigold makes coins and the zombie shroom makes zombies: neither feeds the counter.
+    // The marigolds make coins or packets and the zombie shroom makes zombies: none feeds the
+    // counter.
     result.sunProducer = HasComponentOfKind(*plantTemplate, "Game::SunProducer") &&
                          !HasComponentOfKind(*plantTemplate, "Game::Marigold") &&
-                         !HasComponentOfKind(*plantTemplate, "Game::ZombieShroom");
+                         !HasComponentOfKind(*plantTemplate, "Game::ZombieShroom") &&
+                         !HasComponentOfKind(*plantTemplate, "Game::SpiritualMarigold");
     result.flowerPot = HasComponentOfKind(*plantTemplate, "Game::FlowerPot");
     return result;
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/plants/Plant.h"
+#include "game/actors/plants/SpiritualMarigold.h"
+#include "game/actors/plants/SunProducer.h"
+#include "game/actors/plants/ZombieShroom.h"
 #include "game/battle/seeds/EnsureTexts.h"
 #include "game/rules/text/GameText.h"
 #include "support/CoreFixture.h"
@@ -86,6 +89,14 @@ TEST_F(EnsureTextsTest, APlantTemplateIsReadForItsGroundAndBase) {
     EXPECT_TRUE(read.water);
     EXPECT_FALSE(read.sunProducer);
     EXPECT_EQ(EnsurePlant::Of(nullptr).name, "") << "a missing template counts as no plant";
+}
+
+TEST_F(EnsureTextsTest, OnlyProducersOfSunCountAsSunProducers) {
+    auto producer = [](auto* component) { return EnsurePlant::Of(&component->Owner()).sunProducer; };
+    EXPECT_TRUE(producer(Object::Create("Flower")->AddComponent<game::SunProducer>()));
+    EXPECT_FALSE(producer(Object::Create("Packets")->AddComponent<game::SpiritualMarigold>()));
+    EXPECT_FALSE(producer(Object::Create("Zombies")->AddComponent<game::ZombieShroom>()));
+    EXPECT_FALSE(producer(Object::Create("Nut")->AddComponent<game::Plant>()));
 }
 
 }  // namespace
