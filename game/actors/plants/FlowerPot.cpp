@@ -56,7 +56,8 @@ bool FlowerPot::CanPlant(VornGrid& cell) {
     else if (cell.plantCount() > 0)
         refusal = GameText::Get(texts::kPlantOverlap);
     else if (Object* obstacle = cell.obstacle.Get())
-        refusal = GameText::Format(texts::kPlantNotOnObstacle, obstacle->Tag());
+        // An untagged obstacle is "here", not its engine tag.
+        refusal = ObstacleRefusal(*obstacle);
     if (refusal.empty()) return true;
     MessageView::ShowRefusal(refusal);
     return false;

@@ -77,6 +77,11 @@ VornGrid* Plant::MyCell() const {
     return grid ? grid->Cell(GetTransform().Position().xy()) : nullptr;
 }
 
+std::string Plant::ObstacleRefusal(const Object& obstacle) {
+    if (obstacle.Tag() == "Untagged" || obstacle.Tag().empty()) return GameText::Get(texts::kPlantNotHere);
+    return GameText::Format(texts::kPlantNotOnObstacle, obstacle.Tag());
+}
+
 bool Plant::CanPlant(VornGrid& cell) {
     return BaseCanPlant(cell);
 }
@@ -92,11 +97,7 @@ bool Plant::BaseCanPlant(VornGrid& cell) {
         return true;
     }
     if (cell[type]) return Refuse(GameText::Get(texts::kPlantOverlap));
-    if (Object* obstacle = cell.obstacle.Get()) {
-        if (obstacle->Tag() == "Untagged" || obstacle->Tag().empty())
-            return Refuse(GameText::Get(texts::kPlantNotHere));
-        return Refuse(GameText::Format(texts::kPlantNotOnObstacle, obstacle->Tag()));
-    }
+    if (Object* obstacle = cell.obstacle.Get()) return Refuse(ObstacleRefusal(*obstacle));
     const GridType ground = plantingGround, terrain = cell.type;
     VornObject* pallet = cell[PlantType::Pallet];
     if ((ground == GridType::Water || ground == GridType::HardGround) &&

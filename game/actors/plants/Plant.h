@@ -54,6 +54,8 @@ public:
 protected:
     // The base rule, in its order; the first failing check shows its text and refuses.
     bool BaseCanPlant(VornGrid& cell);
+    // Why nothing goes onto this obstacle: its tag names it, an untagged one is "here".
+    static std::string ObstacleRefusal(const Object& obstacle);
     // The cell this plant stands in; none off the lawn or without a grid.
     VornGrid* MyCell() const;
 

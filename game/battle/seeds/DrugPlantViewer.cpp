@@ -17,6 +17,11 @@ void DrugPlantViewer::VisitFields(FieldVisitor& v) {
     v.Field("rectVertical", rectVertical);
 }
 
+void DrugPlantViewer::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<PacketDragView>::Register(*this);
+}
+
 void DrugPlantViewer::Start() {
     Measure();
 }

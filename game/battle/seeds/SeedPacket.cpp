@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/actors/plants/Plant.h"
 #include "game/actors/pickups/Sun.h"
+#include "game/actors/plants/Plant.h"
 #include "game/battle/GeneralGameController.h"
 #include "game/battle/PlantController.h"
 #include "game/battle/seeds/DrugPlantViewer.h"
