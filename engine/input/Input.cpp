@@ -53,6 +53,10 @@ Vec2 Input::PointerPosition() {
 Vec2 Input::PointerWorldPosition() {
     return MainView().ScreenToWorld(PointerPosition());
 }
+bool Input::SecondaryClick() {
+    return Module() && Module()->SecondaryClick();
+}
+
 Vec2 Input::ScrollDelta() {
     return Module() ? Module()->ScrollDelta() : Vec2{};
 }
@@ -120,6 +124,9 @@ void Input::InjectComposition(std::string utf8, int cursor, int selectionLength)
 }
 void Input::InjectScroll(Vec2 amount) {
     Inject({InputEvent::Kind::Scroll, amount});
+}
+void Input::InjectSecondaryClick(Vec2 screen) {
+    Inject({InputEvent::Kind::SecondaryClick, screen});
 }
 
 }  // namespace vorn

@@ -20,6 +20,7 @@ public:
     // The pointer through the main camera.
     static Vec2 PointerWorldPosition();
     static Vec2 ScrollDelta();
+    static bool SecondaryClick();  // the right button went down this frame
 
     static bool KeyDown(Key key);  // pressed this frame
     static bool KeyHeld(Key key);
@@ -42,6 +43,7 @@ public:
     static void InjectText(std::string utf8);
     static void InjectComposition(std::string utf8, int cursor, int selectionLength = 0);
     static void InjectScroll(Vec2 amount);
+    static void InjectSecondaryClick(Vec2 screen);
 
     // The screen position of a world point through the main camera (scripts in world units).
     static Vec2 WorldToScreen(Vec2 world);

@@ -69,6 +69,7 @@ void InputModule::OnFrameStart() {
     m_KeyChanged.reset();
     m_TextEvents.clear();
     m_Scroll = {};
+    m_SecondaryClick = false;
     size_t applied = 0;
     while (applied < m_Queue.size() && Apply(m_Queue[applied])) ++applied;
     m_Queue.erase(m_Queue.begin(), m_Queue.begin() + static_cast<std::ptrdiff_t>(applied));
@@ -115,6 +116,10 @@ bool InputModule::Apply(const InputEvent& e) {
             return true;
         case InputEvent::Kind::Scroll:
             m_Scroll += e.position;
+            return true;
+        case InputEvent::Kind::SecondaryClick:
+            m_PointerPosition = e.position;
+            m_SecondaryClick = true;
             return true;
     }
     return true;

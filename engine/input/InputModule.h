@@ -35,7 +35,17 @@ struct TextComposition {
 };
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text, Composition, Scroll };
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        KeyUp,
+        Text,
+        Composition,
+        Scroll,
+        SecondaryClick
+    };
     Kind kind = Kind::PointerMove;
     Vec2 position;  // pointer: screen pixels; scroll: the amount
     Key key = Key::None;
@@ -70,6 +80,8 @@ public:
     bool PointerUp() const { return m_PointerUp; }
     Vec2 PointerPosition() const { return m_PointerPosition; }
     Vec2 ScrollDelta() const { return m_Scroll; }
+    // The secondary (right) button went down this frame; it has no held state or drags.
+    bool SecondaryClick() const { return m_SecondaryClick; }
 
     bool KeyDown(Key key) const { return m_KeyDown[Index(key)]; }
     bool KeyHeld(Key key) const { return m_KeyHeld[Index(key)]; }
@@ -96,6 +108,7 @@ private:
     bool m_PointerChanged = false;
     Vec2 m_PointerPosition;
     Vec2 m_Scroll;
+    bool m_SecondaryClick = false;
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::bitset<kKeys> m_KeyDown, m_KeyHeld, m_KeyUp, m_KeyChanged;
     std::vector<TextEvent> m_TextEvents;

@@ -26,7 +26,13 @@ void InputModule::HandleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's mouse copies of them are skipped.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
+            if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) {
+                Queue({Kind::SecondaryClick, ToPixels(e.button.windowID, static_cast<float>(e.button.x),
+                                                      static_cast<float>(e.button.y), false)});
+                return;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) return;
             Queue({e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
                    ToPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y),
                             false)});

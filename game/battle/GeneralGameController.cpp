@@ -251,8 +251,8 @@ void GeneralGameController::DisablePlants() {
     std::set<const Object*> disabled;
     for (const TemplateRef& ref : level->disabledPlants)
         if (const Object* plant = ref.Get()) disabled.insert(plant);
-    for (SeedPacket* packet : chooser->Packets())
-        if (disabled.contains(packet->plant.Get())) packet->SetDisabled(true);
+    for (const Ref<SeedPacket>& packet : chooser->Packets())
+        if (packet && disabled.contains(packet->plant.Get())) packet->SetDisabled(true);
 }
 
 BattleState GeneralGameController::State() const {

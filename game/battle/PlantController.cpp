@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/Plant.h"
 #include "game/battle/seeds/PacketSelectRect.h"
 #include "game/lawn/FxProvider.h"
@@ -47,6 +48,14 @@ void PlantController::PlantSelectedPacket() {
     VornGrid* cell = grid->Cell(index);
     Object* source = packet->plant.Get();
     Plant* plant = source ? source->GetComponent<Plant>() : nullptr;
+    // The counter may have dropped since the packet was armed. Asked before CanPlant, which may
+    // already take away the plant an upgrade replaces.
+    if (!packet->isFree() && Sun::Value() < packet->price()) {
+        Log::Event("plant.refused",
+                   "price " + std::to_string(packet->price()) + " sun " + std::to_string(Sun::Value()));
+        DropSelection();
+        return;
+    }
     if (cell && index.x <= grid->plantableRight() && plant && plant->CanPlant(*cell)) {
         packet->Plant(index);
         if (selection) selection->SetSelectedPacket(nullptr);

@@ -16,6 +16,18 @@ inline const TextKey<> kCreatureChocolateZombie{"creature.chocolate_zombie"};
 inline const TextKey<1> kHudZombieLevel{"hud.zombie_level"};
 inline const TextKey<1> kHudYourHouse{"hud.your_house"};
 
+// The seed chooser's questions before the battle ({0} a base plant's or a plant's name, {1} the
+// plant that needs the base), their title, and a packet's tooltip ({0} name, {1} price, {2}
+// cooldown in seconds).
+inline const TextKey<> kSeedsEnsureTitle{"seeds.ensure_title"};
+inline const TextKey<> kSeedsNoSunProducer{"seeds.no_sun_producer"};
+inline const TextKey<2> kSeedsNoBasePlant{"seeds.no_base_plant"};
+inline const TextKey<> kSeedsNoWaterPlant{"seeds.no_water_plant"};
+inline const TextKey<1> kSeedsWaterWithoutPool{"seeds.water_without_pool"};
+inline const TextKey<> kSeedsNoFlowerPot{"seeds.no_flower_pot"};
+inline const TextKey<3> kSeedsTooltip{"seeds.tooltip"};
+inline const TextKey<2> kSeedsTooltipNoCooldown{"seeds.tooltip_no_cooldown"};
+
 // The game menu's link: no browser could be opened ({0} is the help page's file), or the
 // address is not one the menu may open.
 inline const TextKey<1> kMenuNoBrowser{"menu.no_browser"};

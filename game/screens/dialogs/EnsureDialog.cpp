@@ -12,6 +12,19 @@ void EnsureDialog::VisitFields(FieldVisitor& v) {
     v.Field("textNegative", textNegative);
 }
 
+void EnsureDialog::OnCreated() {
+    Super::OnCreated();
+    SceneSingleton<QuestionView>::Register(*this);
+}
+
+void EnsureDialog::Ask(const std::string& title, const std::string& question, std::function<void()> onYes) {
+    EnsureDialogContent content;
+    content.title = title;
+    content.content = question;
+    content.onPositiveClick = std::move(onYes);
+    Show(content);
+}
+
 void EnsureDialog::OnShow(const EnsureDialogContent& content) {
     SetDialogText(textTitle, content.title);
     SetDialogText(textContent, content.content);

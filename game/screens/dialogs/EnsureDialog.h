@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/battle/QuestionView.h"
 #include "game/rules/text/GameText.h"
 #include "game/screens/BaseDialog.h"
 
@@ -22,7 +23,8 @@ struct EnsureDialogContent {
 class EnsureDialog;
 using EnsureDialogBase = BaseDialog<EnsureDialog, EnsureDialogContent>;
 
-class EnsureDialog : public EnsureDialogBase {
+// It is also the battle's question view, with the default answers.
+class EnsureDialog : public EnsureDialogBase, public QuestionView {
     VORN_COMPONENT(EnsureDialog, EnsureDialogBase)
 public:
     Ref<Text> textTitle;
@@ -31,6 +33,8 @@ public:
     Ref<Text> textNegative;
 
     void VisitFields(FieldVisitor& v) override;
+    void OnCreated() override;
+    void Ask(const std::string& title, const std::string& question, std::function<void()> onYes) override;
 
     void OnClick_Positive();
     void OnClick_Negative();

@@ -43,6 +43,7 @@ TEST_F(BattleCourseTest, WithSeedBankTheCourseWaitsForTheStartButton) {
     EXPECT_FLOAT_EQ(moveCamera->GetTransform().Position().x, kPreviewX);
     EXPECT_FLOAT_EQ(spawner->timeAfterBattle(), 0) << "the clock waits for the battle";
 
+    ChooseAll();
     chooser->OnClick_StartBattle();
     EXPECT_EQ(controller->State(), BattleState::Closing);
     chooser->OnClick_StartBattle();  // a second press changes nothing
@@ -70,13 +71,14 @@ TEST_F(BattleCourseTest, PacketClicksMoveThemBeforeAndArmThemDuringTheBattleButN
     packets[0]->OnClick();
     EXPECT_TRUE(packets[0]->inSeedBank);
     EXPECT_EQ(bank->Item(0), packets[0]);
+    ChooseAll();
 
     chooser->OnClick_StartBattle();  // the closing pan
     packets[1]->OnClick();
-    EXPECT_FALSE(packets[1]->inSeedBank);
+    EXPECT_TRUE(packets[1]->inSeedBank) << "stays in the bank";
     ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }));
     packets[1]->OnClick();  // during the start toast
-    EXPECT_FALSE(packets[1]->inSeedBank);
+    EXPECT_TRUE(packets[1]->inSeedBank);
     EXPECT_EQ(selection->selectedPacket(), nullptr);
 
     startToast->Trigger_AfterShow();
@@ -90,10 +92,11 @@ TEST_F(BattleCourseTest, PacketClicksMoveThemBeforeAndArmThemDuringTheBattleButN
 TEST_F(BattleCourseTest, ClickTakesAPacketOutOfTheBankAndTheGapCloses) {
     BuildScene();
     ASSERT_TRUE(RunUntil([&] { return controller->State() == BattleState::Choosing; }));
-    for (SeedPacket* p : packets) p->OnClick();
+    ChooseAll();
     ASSERT_EQ(bank->packetCount(), 3);
     packets[0]->OnClick();
     EXPECT_FALSE(packets[0]->inSeedBank);
+    runtime->StepFrames(1);  // it flies home
     EXPECT_EQ(packets[0]->Owner().ParentObject()->Name(), "ChooserSlot0");
     EXPECT_EQ(bank->Item(0), packets[1]);
     EXPECT_EQ(packets[1]->Owner().ParentObject()->Name(), "Slot0");

@@ -103,6 +103,28 @@ protected:
         return o;
     }
 
+    // Takes every chooser packet into the bank, one flight after another, so the start button
+    // may be pressed.
+    void ChooseAll() {
+        for (game::SeedPacket* packet : packets) {
+            RunUntil([&] { return !bank->Flying(); }, 120);
+            if (!packet->inSeedBank) packet->OnClick();
+        }
+        RunUntil([&] { return !bank->Flying(); }, 120);
+    }
+
+    // From the chooser into the battle: every packet in the bank, the start button pressed with
+    // the questions off, the start toast seen.
+    void ToBattle() {
+        ASSERT_TRUE(RunUntil([&] { return controller->State() == game::BattleState::Choosing; }));
+        ChooseAll();
+        level->disablePacketSelectWarn = true;
+        chooser->OnClick_StartBattle();
+        ASSERT_TRUE(RunUntil([&] { return game::StartToast::IsEnabled(); }));
+        startToast->Trigger_AfterShow();
+        runtime->StepFrames(1);
+    }
+
     // Game seconds, at 60 frames a second.
     void Seconds(double seconds) { runtime->StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
     // Frames until the predicate holds; false after the limit.

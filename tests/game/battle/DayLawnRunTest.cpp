@@ -22,7 +22,8 @@ protected:
         ScriptedRunOptions options;
         options.level = level;
         options.frames = frames;
-        if (!script.empty()) options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
+        if (!script.empty())
+            options.scriptFile = std::string(VORN_TEST_DIR) + "/game/battle/scripts/" + script;
         BootstrapOptions start;
         start.installers.push_back([](Runtime&) { Log::SetQuiet(true); });
         return ScriptedRun::Run(options, start, [this](const std::string& text) {
@@ -79,11 +80,13 @@ TEST_F(DayLawnRunTest, LevelWithSeedBankWaitsInTheChooserUntilTheStartButton) {
 
     ASSERT_EQ(Run("levels/day/FrontYard1.json", 600, "choose_two_and_start.txt"), 0);
     EXPECT_EQ(Count("battle.packet"), 2) << "the packet clicked during the closing pan stays";
-    EXPECT_TRUE(Find("battle.packet", "Packet0 to_bank"));
+    EXPECT_TRUE(Find("battle.packet", "WallNut to_bank"));
+    EXPECT_TRUE(Find("battle.packet", "Imitater to_bank"));
     EXPECT_TRUE(Find("sound.start", "packet_move"));
+    EXPECT_EQ(Count("chooser.ask"), 1) << "no plant in the bank makes sun";
     const Line* left = Find("battle.pan_left");
     ASSERT_TRUE(left);
-    EXPECT_EQ(left->frame, 301) << "the frame after the scripted press of the start button";
+    EXPECT_EQ(left->frame, 311) << "the frame after the scripted yes to the question";
     EXPECT_NEAR(TimeOf("battle.get_set"), left->time + 1.25, 2.0 / 60);
     EXPECT_TRUE(Find("battle.start", "spawner_clock=-20.000"));
 }
