@@ -72,7 +72,7 @@ players=$data/Players
 record=$players/profile-_e5_b0_8f_e6_98_8e_20_4ding
 fixture=$(dirname "$0")/../game/rules/profiles/fixtures/player_v1.bin
 win=("$vorn" --headless --level levels/day/FrontYard1.json --frames 8400 --seed 7 --log -
-     --script "$(dirname "$0")/../game/battle/scripts/mowers_win_and_collect.txt")
+     --script "$(dirname "$0")/win_with_profile.txt")
 profile() {
     rm -rf "$data"
     mkdir -p "$players"
