@@ -69,8 +69,8 @@ TEST_F(ShooterTest, ItShootsOnlyAtEnemiesInItsLaneAndRange) {
 }
 
 TEST_F(ShooterTest, IdleCyclesSpaceTheVolleys) {
-    // A pass of "Idle" takes 23 frames at 12 a second, one of "Shoot" 11 at 24: one idle pass
-    // between volleys (a volley every 2.375 s), or none (every 0.458 s).
+    // A pass of "Idle" takes 23 frames at 24 a second, one of "Shoot" 11: one idle pass
+    // between volleys (a volley every 1.417 s), or none (every 0.458 s).
     for (int idle : {1, 0}) {
         SCOPED_TRACE(idle);
         Restart();
@@ -79,11 +79,11 @@ TEST_F(ShooterTest, IdleCyclesSpaceTheVolleys) {
         game::Creature* target = Target(Base(5, 2));
         target->maxHp = 1e6f;
         target->hp(1e6f);
-        Frames(60 * 2 + 15);  // the first idle pass has ended, and the first volley is out
+        Frames(85);  // the first idle pass has ended, and the first volley is out
         const int first = Volleys();
         Frames(60 * 10);
         EXPECT_EQ(first, 1);
-        EXPECT_NEAR(Volleys() - first, idle == 1 ? 4 : 22, 1);
+        EXPECT_NEAR(Volleys() - first, idle == 1 ? 7 : 22, 1);
         // The enemy leaves: the shooter goes back to idling and checks at each pass's end.
         Destroy(&target->Owner());
         Frames(60 * 3);
