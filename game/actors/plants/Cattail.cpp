@@ -43,7 +43,7 @@ void Cattail::ModifyProjectile(Projectile& shot) {
         homing->target = Ref<Creature>(FindAttackTarget());
     shot.fixedDistanceToGround(kShotHeight);
     // Two volleys, then one idle pass.
-    shootIdleTimes = shootIdleTimes == 0 ? 1 : 0;
+    shootIdleTimes = m_ShootTimes++ % 2 == 0 ? 0 : 1;
 }
 
 VORN_REGISTER_COMPONENT_PLAIN(Cattail, "Game::Cattail");

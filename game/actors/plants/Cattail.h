@@ -17,6 +17,11 @@ public:
     // Among the living zombies on the lawn (not under water), in creation order: the leftmost
     // so far, and the scan ends at a balloon zombie that is the leftmost so far.
     static Creature* FindAttackTarget();
+
+    int shootTimes() const { return m_ShootTimes; }
+
+private:
+    int m_ShootTimes = 0;
 };
 
 }  // namespace vorn::game

@@ -8,14 +8,21 @@
 
 namespace vorn::game {
 
+void FumeShroom::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v.Field("mouth", mouth);
+}
+
 void FumeShroom::Start() {
     Super::Start();
-    if (MovieClip* clip = movieClip()) m_Mouth = clip->PartIndex(kMouthPart);
+    if (MovieClip* clip = movieClip()) m_Mouth = clip->PartIndex(mouth);
+    if (m_Mouth < 0)
+        Log::Warn("FumeShroom on '" + Owner().Name() + "': its clip has no part '" + mouth + "'");
 }
 
 void FumeShroom::CheckClipUse(ClipCheck& check) const {
     Super::CheckClipUse(check);
-    check.Part(kMouthPart, "mouth");
+    check.Part(mouth, "mouth");
 }
 
 bool FumeShroom::MouthAt(Vec2& out) const {

@@ -2,6 +2,7 @@
 // A shooter whose fume rides along with its horn's mouth while it flies: each shot keeps the
 // mouth's motion since it left, so the cloud never tears off the bobbing horn. As a holder of
 // hits it comes from no side.
+#include <string>
 #include <vector>
 
 #include "game/actors/creatures/IDamageHolder.h"
@@ -12,8 +13,10 @@ namespace vorn::game {
 class FumeShroom : public Shooter, public IDamageHolder {
     VORN_COMPONENT(FumeShroom, Shooter)
 public:
-    static constexpr const char* kMouthPart = "mouth";
+    // The clip part the fume follows.
+    std::string mouth = "mouth";
 
+    void VisitFields(FieldVisitor& v) override;
     void Start() override;
     void LateUpdate() override;
     void CheckClipUse(ClipCheck& check) const override;
