@@ -285,6 +285,29 @@ TEST_F(ShooterKindsTest, FumeGoesThroughAZombieLine) {
     EXPECT_FALSE(Touched(*outOfReach));
     EXPECT_FALSE(Touched(*nextRow));
     EXPECT_EQ(fume->GetDamagePosition(), (Vec2{0, 0}));
+
+    // A cloud flies on at its speed and moves with the mouth besides, as the horn recoils.
+    const MovieClip& clip = *fume->movieClip();
+    const int mouth = clip.PartIndex(fume->mouth);
+    ASSERT_GE(mouth, 0);
+    auto mouthAt = [&] { return clip.PartWorldMatrix(mouth).Apply({0, 0}); };
+    Projectile* cloud = nullptr;
+    for (int i = 0; i < 200 && !cloud; ++i) {
+        Frames(1);
+        if (!Shots().empty()) cloud = Shots().front();
+    }
+    ASSERT_NE(cloud, nullptr);
+    const Vec2 cloudFrom{X(*cloud), Y(*cloud)};
+    const Vec2 mouthFrom = mouthAt();
+    float recoiled = 0;
+    for (int i = 1; i <= 12; ++i) {
+        Frames(1);
+        const Vec2 moved = mouthAt() - mouthFrom;
+        recoiled = std::max(recoiled, std::abs(moved.x));
+        EXPECT_NEAR(X(*cloud) - cloudFrom.x - moved.x, cloud->speed * static_cast<float>(i) / 60, 1e-3f) << i;
+        EXPECT_NEAR(Y(*cloud) - cloudFrom.y - moved.y, 0, 1e-3f) << i;
+    }
+    EXPECT_GT(recoiled, 0.01f) << "the mouth moved while the cloud flew";
 }
 
 TEST_F(ShooterKindsTest, GloomFumesTheThreeByThreeRoundIt) {
