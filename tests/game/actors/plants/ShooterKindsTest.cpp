@@ -11,7 +11,7 @@
 #include "game/actors/plants/FumeShroom.h"
 #include "game/actors/plants/NovaShooter.h"
 #include "game/actors/plants/ScaredyShroom.h"
-#include "game/actors/projectiles/ProjectileFixture.h"
+#include "game/actors/plants/ShooterFixture.h"
 #include "game/actors/projectiles/TrackingProjectile.h"
 
 namespace vorn::test {
@@ -48,7 +48,7 @@ struct Marks {
     Camp camp = Camp::ZOMBIE;
 };
 
-class ShooterKindsTest : public ProjectileTest {
+class ShooterKindsTest : public ShooterFixture {
 protected:
     template <class T = Shooter>
     T* Plant(const std::string& name, Vec2 at) {
@@ -72,20 +72,6 @@ protected:
                 box->SetSize({0.6f, 1.2f});
                 box->SetOffset({0, 0.6f});
             });
-    }
-    std::vector<Projectile*> Shots() const {
-        std::vector<Projectile*> shots;
-        for (Object* o : scene->RootObjects())
-            if (auto* p = o->GetComponent<Projectile>(); p && !o->IsDestroyPending()) shots.push_back(p);
-        return shots;
-    }
-    int Volleys(const std::string& sound = "shoot") const { return Logged("sound.start " + sound); }
-    void Restart() {
-        TearDown();
-        events.clear();
-        messages.clear();
-        SetUp();
-        MakeLawn();
     }
     static bool Touched(const game::Creature& c) { return Lost(c) > 0; }
 };

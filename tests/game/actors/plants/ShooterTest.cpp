@@ -4,8 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/plants/Shooter.h"
+#include "game/actors/plants/ShooterFixture.h"
 #include "game/actors/plants/Torchwood.h"
-#include "game/actors/projectiles/ProjectileFixture.h"
 
 namespace vorn::test {
 namespace {
@@ -14,26 +14,11 @@ using game::Camp;
 using game::Projectile;
 using game::Shooter;
 
-class ShooterTest : public ProjectileTest {
+class ShooterTest : public ShooterFixture {
 protected:
     Shooter* Sprout(Vec2 at) {
         Object* o = Spawn("templates/plants/BeanSprout.json", at);
         return o ? o->GetComponent<Shooter>() : nullptr;
-    }
-    std::vector<Projectile*> Shots() const {
-        std::vector<Projectile*> shots;
-        for (Object* o : scene->RootObjects())
-            if (auto* p = o->GetComponent<Projectile>(); p && !o->IsDestroyPending()) shots.push_back(p);
-        return shots;
-    }
-    int Volleys() const { return Logged("sound.start shoot"); }
-    // A fresh battle runtime for the next case of a table.
-    void Restart() {
-        TearDown();
-        events.clear();
-        messages.clear();
-        SetUp();
-        MakeLawn();
     }
 };
 
