@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Armor.h"
+#include "game/actors/creatures/ZombieRegistry.h"
 #include "game/actors/zombies/ZombieWatcher.h"
 #include "game/lawn/GridSystem.h"
 #include "game/rules/SceneSingleton.h"
@@ -66,6 +67,7 @@ float Zombie::moneyDropScale() const {
 void Zombie::OnCreated() {
     Super::OnCreated();
     SceneSingleton<Zombie>::Register(*this);  // the live zombies, counted without a scan
+    ZombieRegistry::Register(*this);          // and looked over by the plants that pick targets
 }
 
 void Zombie::Awake() {

@@ -4,8 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/plants/Shooter.h"
+#include "game/actors/plants/ShooterFixture.h"
 #include "game/actors/plants/Torchwood.h"
-#include "game/actors/projectiles/ProjectileFixture.h"
 
 namespace vorn::test {
 namespace {
@@ -14,26 +14,11 @@ using game::Camp;
 using game::Projectile;
 using game::Shooter;
 
-class ShooterTest : public ProjectileTest {
+class ShooterTest : public ShooterFixture {
 protected:
     Shooter* Sprout(Vec2 at) {
         Object* o = Spawn("templates/plants/BeanSprout.json", at);
         return o ? o->GetComponent<Shooter>() : nullptr;
-    }
-    std::vector<Projectile*> Shots() const {
-        std::vector<Projectile*> shots;
-        for (Object* o : scene->RootObjects())
-            if (auto* p = o->GetComponent<Projectile>(); p && !o->IsDestroyPending()) shots.push_back(p);
-        return shots;
-    }
-    int Volleys() const { return Logged("sound.start shoot"); }
-    // A fresh battle runtime for the next case of a table.
-    void Restart() {
-        TearDown();
-        events.clear();
-        messages.clear();
-        SetUp();
-        MakeLawn();
     }
 };
 
@@ -69,8 +54,8 @@ TEST_F(ShooterTest, ItShootsOnlyAtEnemiesInItsLaneAndRange) {
 }
 
 TEST_F(ShooterTest, IdleCyclesSpaceTheVolleys) {
-    // A pass of "Idle" takes 23 frames at 12 a second, one of "Shoot" 11 at 24: one idle pass
-    // between volleys (a volley every 2.375 s), or none (every 0.458 s).
+    // A pass of "Idle" takes 23 frames at 24 a second, one of "Shoot" 11: one idle pass
+    // between volleys (a volley every 1.417 s), or none (every 0.458 s).
     for (int idle : {1, 0}) {
         SCOPED_TRACE(idle);
         Restart();
@@ -79,11 +64,11 @@ TEST_F(ShooterTest, IdleCyclesSpaceTheVolleys) {
         game::Creature* target = Target(Base(5, 2));
         target->maxHp = 1e6f;
         target->hp(1e6f);
-        Frames(60 * 2 + 15);  // the first idle pass has ended, and the first volley is out
+        Frames(85);  // the first idle pass has ended, and the first volley is out
         const int first = Volleys();
         Frames(60 * 10);
         EXPECT_EQ(first, 1);
-        EXPECT_NEAR(Volleys() - first, idle == 1 ? 4 : 22, 1);
+        EXPECT_NEAR(Volleys() - first, idle == 1 ? 7 : 22, 1);
         // The enemy leaves: the shooter goes back to idling and checks at each pass's end.
         Destroy(&target->Owner());
         Frames(60 * 3);
