@@ -1,7 +1,7 @@
 #include "game/screens/award/AwardScreen.h"
 
-#include "engine/core/Core.h"
 #include "engine/anim/MovieClip.h"
+#include "engine/core/Core.h"
 #include "game/actors/creatures/Equipment.h"
 #include "game/actors/plants/Plant.h"
 #include "game/rules/levels/GeneralLevelAsset.h"
@@ -15,7 +15,9 @@ namespace {
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
-const GeneralLevelAsset* LevelShown() { return dynamic_cast<const GeneralLevelAsset*>(LevelInUse::Get()); }
+const GeneralLevelAsset* LevelShown() {
+    return dynamic_cast<const GeneralLevelAsset*>(LevelInUse::Get());
+}
 }  // namespace
 
 void AwardScreen::VisitFields(FieldVisitor& v) {
@@ -65,8 +67,12 @@ void AwardScreen::OnClick_NextLevel() {
     if (GeneralLevelAsset* next = general ? general->nextLevel.Get() : nullptr) EnterLevel(*next);
 }
 
-void AwardScreen::OnClick_Back() { LoadScreen("Adventure"); }
-void AwardScreen::OnClick_Close() { LoadScreen("Main"); }
+void AwardScreen::OnClick_Back() {
+    LoadScreen("Adventure");
+}
+void AwardScreen::OnClick_Close() {
+    LoadScreen("Main");
+}
 
 VORN_REGISTER_COMPONENT(AwardScreen, "Game::AwardScreen", [](TypeBuilder<AwardScreen>& t) {
     t.Method("OnClick_NextLevel", &AwardScreen::OnClick_NextLevel);

@@ -50,8 +50,9 @@ void AdventureLevelCard::OnClick_EnterLevel() {
     if (LevelAsset* record = level.Get()) EnterLevel(*record);
 }
 
-VORN_REGISTER_COMPONENT(AdventureLevelCard, "Game::AdventureLevelCard", [](TypeBuilder<AdventureLevelCard>& t) {
-    t.Method("OnClick_EnterLevel", &AdventureLevelCard::OnClick_EnterLevel);
-});
+VORN_REGISTER_COMPONENT(AdventureLevelCard, "Game::AdventureLevelCard",
+                        [](TypeBuilder<AdventureLevelCard>& t) {
+                            t.Method("OnClick_EnterLevel", &AdventureLevelCard::OnClick_EnterLevel);
+                        });
 
 }  // namespace vorn::game

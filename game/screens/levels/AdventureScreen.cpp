@@ -39,7 +39,8 @@ void AdventureScreen::ShowProgress(int adventureLevel) {
         cards[i]->SetPassed(int(i) < adventureLevel);
     }
     if (scrollRect && !cards.empty())
-        scrollRect->SetHorizontalNormalizedPosition(std::min(1.0f, float(adventureLevel) / float(cards.size())));
+        scrollRect->SetHorizontalNormalizedPosition(
+            std::min(1.0f, float(adventureLevel) / float(cards.size())));
 }
 
 void AdventureScreen::OnScroll_MoveLayers(Vec2 scroll) {
@@ -47,7 +48,9 @@ void AdventureScreen::OnScroll_MoveLayers(Vec2 scroll) {
     foregroundLayer->SetAnchoredPosition({-0.5f * content->Size().x * scroll.x, 0});
 }
 
-void AdventureScreen::OnClick_Back() { LoadScreen("Main"); }
+void AdventureScreen::OnClick_Back() {
+    LoadScreen("Main");
+}
 
 VORN_REGISTER_COMPONENT(AdventureScreen, "Game::AdventureScreen", [](TypeBuilder<AdventureScreen>& t) {
     t.Method("OnClick_Back", &AdventureScreen::OnClick_Back);

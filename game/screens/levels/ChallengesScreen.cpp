@@ -18,7 +18,8 @@ void ChallengesScreen::Start() {
     const Player* player = PlayerManager::CurrentPlayer();
     if (!player) return;
     for (size_t g = 0; g < levelContainers.size(); ++g)
-        if (const RectTransform* container = levelContainers[g].Get()) InitLevelGroup(*container, int(g), *player);
+        if (const RectTransform* container = levelContainers[g].Get())
+            InitLevelGroup(*container, int(g), *player);
 }
 
 void ChallengesScreen::InitLevelGroup(const RectTransform& container, int group, const Player& player) {
@@ -40,7 +41,9 @@ void ChallengesScreen::InitLevelGroup(const RectTransform& container, int group,
     }
 }
 
-void ChallengesScreen::OnClick_Close() { LoadScreen("Main"); }
+void ChallengesScreen::OnClick_Close() {
+    LoadScreen("Main");
+}
 
 VORN_REGISTER_COMPONENT(ChallengesScreen, "Game::ChallengesScreen", [](TypeBuilder<ChallengesScreen>& t) {
     t.Method("OnClick_Close", &ChallengesScreen::OnClick_Close);

@@ -28,7 +28,9 @@ void MinigameScreen::ShowProgress(const Player& player) {
     }
 }
 
-void MinigameScreen::OnClick_Close() { LoadScreen("Main"); }
+void MinigameScreen::OnClick_Close() {
+    LoadScreen("Main");
+}
 
 VORN_REGISTER_COMPONENT(MinigameScreen, "Game::MinigameScreen", [](TypeBuilder<MinigameScreen>& t) {
     t.Method("OnClick_Close", &MinigameScreen::OnClick_Close);

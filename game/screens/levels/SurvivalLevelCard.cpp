@@ -17,10 +17,13 @@ void SurvivalLevelCard::VisitFields(FieldVisitor& v) {
 
 void SurvivalLevelCard::SetCompletedLevelNumber(int floors) {
     m_CompletedLevelNumber = std::max(floors, 0);
-    if (textLevel) textLevel->SetText(GameText::Format(texts::kLevelsFloors, std::to_string(m_CompletedLevelNumber)));
+    if (textLevel)
+        textLevel->SetText(GameText::Format(texts::kLevelsFloors, std::to_string(m_CompletedLevelNumber)));
 }
 
-void SurvivalLevelCard::OnClick() { SurvivalLevelChooseDialog::Show(this); }
+void SurvivalLevelCard::OnClick() {
+    SurvivalLevelChooseDialog::Show(this);
+}
 
 void SurvivalLevelCard::EnterLevel(int floor) {
     Log::Warn("survival: floor " + std::to_string(floor) + " of '" + levelName +

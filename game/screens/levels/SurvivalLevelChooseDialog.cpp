@@ -1,7 +1,7 @@
 #include "game/screens/levels/SurvivalLevelChooseDialog.h"
 
-#include "engine/core/Core.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "game/rules/text/GameText.h"
 #include "game/screens/levels/SurvivalLevelCard.h"
@@ -47,11 +47,13 @@ void SurvivalLevelChooseDialog::Update() {
     if (m_Scrolled) return;
     m_Scrolled = true;
     int reached = m_LevelCard ? m_LevelCard->completedLevelNumber() : 0;
-    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(float(reached) / float(reached + kFloorsAhead));
+    if (scrollRect)
+        scrollRect->SetHorizontalNormalizedPosition(float(reached) / float(reached + kFloorsAhead));
 }
 
 void SurvivalLevelChooseDialog::ShowZombieLevel() {
-    if (textZombieLevel) textZombieLevel->SetText(GameText::Format(texts::kHudZombieLevel, std::to_string(m_SelectedLevel)));
+    if (textZombieLevel)
+        textZombieLevel->SetText(GameText::Format(texts::kHudZombieLevel, std::to_string(m_SelectedLevel)));
 }
 
 void SurvivalLevelChooseDialog::OnClick_LevelButton(LevelChooseButton& button) {

@@ -18,7 +18,9 @@ void SurvivalScreen::Start() {
         if (card) card->SetCompletedLevelNumber(player->GetSurvivalLevel(card->id));
 }
 
-void SurvivalScreen::OnClick_Close() { LoadScreen("Main"); }
+void SurvivalScreen::OnClick_Close() {
+    LoadScreen("Main");
+}
 
 VORN_REGISTER_COMPONENT(SurvivalScreen, "Game::SurvivalScreen", [](TypeBuilder<SurvivalScreen>& t) {
     t.Method("OnClick_Close", &SurvivalScreen::OnClick_Close);

@@ -90,16 +90,34 @@ void MainScreen::Action_CreatePlayer(const std::string& name) {
     if (!PlayerManager::CurrentPlayer()) AskForFirstName();
 }
 
-void MainScreen::OnClick_Adventure() { LoadScreen("Adventure"); }
-void MainScreen::OnClick_Minigame() { LoadScreen("Minigame"); }
-void MainScreen::OnClick_Challenge() { LoadScreen("Challenge"); }
-void MainScreen::OnClick_Survival() { LoadScreen("Survival"); }
-void MainScreen::OnClick_Store() { LoadScreen("Store"); }
-void MainScreen::OnClick_TalantTree() { LoadScreen("Talent"); }
-void MainScreen::OnClick_Almanac() { SceneUtil::OpenScene("Almanac"); }
+void MainScreen::OnClick_Adventure() {
+    LoadScreen("Adventure");
+}
+void MainScreen::OnClick_Minigame() {
+    LoadScreen("Minigame");
+}
+void MainScreen::OnClick_Challenge() {
+    LoadScreen("Challenge");
+}
+void MainScreen::OnClick_Survival() {
+    LoadScreen("Survival");
+}
+void MainScreen::OnClick_Store() {
+    LoadScreen("Store");
+}
+void MainScreen::OnClick_TalantTree() {
+    LoadScreen("Talent");
+}
+void MainScreen::OnClick_Almanac() {
+    SceneUtil::OpenScene("Almanac");
+}
 // The daily reward comes with the store; until then its button is a locked one.
-void MainScreen::OnClick_Help() { OnClick_MessegeLocked(GameText::Get(texts::kMainDailyReward)); }
-void MainScreen::OnClick_ManagePlayers() { ManagePlayerDialog::Show(); }
+void MainScreen::OnClick_Help() {
+    OnClick_MessegeLocked(GameText::Get(texts::kMainDailyReward));
+}
+void MainScreen::OnClick_ManagePlayers() {
+    ManagePlayerDialog::Show();
+}
 
 void MainScreen::OnClick_Trophy() {
     const Player* player = PlayerManager::CurrentPlayer();

@@ -1,8 +1,8 @@
 #include "game/screens/main/ManagePlayerDialog.h"
 
-#include "engine/core/Core.h"
 #include <algorithm>
 
+#include "engine/core/Core.h"
 #include "engine/ui/Text.h"
 #include "game/rules/profiles/PlayerManager.h"
 #include "game/rules/text/GameText.h"
@@ -64,10 +64,12 @@ void ManagePlayerDialog::ShowNames() {
         button->Owner().SetActive(used);
         if (!used) continue;
         ++shown;
-        if (auto* label = button->Owner().GetComponentInChildren<Text>(true)) label->SetText(m_PlayerNames[name]);
+        if (auto* label = button->Owner().GetComponentInChildren<Text>(true))
+            label->SetText(m_PlayerNames[name]);
     }
     if (createPlayerButton)
-        createPlayerButton->SetAnchoredPosition({m_CreateOrigin.x, m_CreateOrigin.y - rowHeight * float(shown)});
+        createPlayerButton->SetAnchoredPosition(
+            {m_CreateOrigin.x, m_CreateOrigin.y - rowHeight * float(shown)});
     if (scrollUp) scrollUp->SetActive(names > buttons);
     if (scrollDown) scrollDown->SetActive(names > buttons);
     SetButtonColor();
@@ -109,7 +111,9 @@ void ManagePlayerDialog::ShowExists(const std::string& name) {
     MessageDialog::Show({GameText::Get(texts::kMainExistsTitle), GameText::Format(texts::kMainExists, name)});
 }
 
-void ManagePlayerDialog::OnClick_CreateNewPlayer() { AskForName(true); }
+void ManagePlayerDialog::OnClick_CreateNewPlayer() {
+    AskForName(true);
+}
 
 void ManagePlayerDialog::Action_CreatePlayer(const std::string& name) {
     if (PlayerManager::ContainPlayer(name)) {
@@ -128,8 +132,8 @@ void ManagePlayerDialog::Action_CreatePlayer(const std::string& name) {
 
 void ManagePlayerDialog::OnClick_Rename() {
     if (m_SelectedName.empty()) return;
-    InputDialog::Show({GameText::Get(texts::kMainRenameUser), GameText::Get(texts::kMainEnterName), m_SelectedName,
-                       [this](const std::string& name) { Action_RenamePlayer(name); }, true});
+    InputDialog::Show({GameText::Get(texts::kMainRenameUser), GameText::Get(texts::kMainEnterName),
+                       m_SelectedName, [this](const std::string& name) { Action_RenamePlayer(name); }, true});
 }
 
 void ManagePlayerDialog::Action_RenamePlayer(const std::string& newName) {
@@ -171,13 +175,14 @@ void ManagePlayerDialog::OnClick_Ok() {
     Hide();
 }
 
-VORN_REGISTER_COMPONENT(ManagePlayerDialog, "Game::ManagePlayerDialog", [](TypeBuilder<ManagePlayerDialog>& t) {
-    t.Method("OnClick_CreateNewPlayer", &ManagePlayerDialog::OnClick_CreateNewPlayer);
-    t.Method("OnClick_Rename", &ManagePlayerDialog::OnClick_Rename);
-    t.Method("OnClick_Delete", &ManagePlayerDialog::OnClick_Delete);
-    t.Method("OnClick_Ok", &ManagePlayerDialog::OnClick_Ok);
-    t.Method("OnClick_ScrollUp", &ManagePlayerDialog::OnClick_ScrollUp);
-    t.Method("OnClick_ScrollDown", &ManagePlayerDialog::OnClick_ScrollDown);
-});
+VORN_REGISTER_COMPONENT(ManagePlayerDialog, "Game::ManagePlayerDialog",
+                        [](TypeBuilder<ManagePlayerDialog>& t) {
+                            t.Method("OnClick_CreateNewPlayer", &ManagePlayerDialog::OnClick_CreateNewPlayer);
+                            t.Method("OnClick_Rename", &ManagePlayerDialog::OnClick_Rename);
+                            t.Method("OnClick_Delete", &ManagePlayerDialog::OnClick_Delete);
+                            t.Method("OnClick_Ok", &ManagePlayerDialog::OnClick_Ok);
+                            t.Method("OnClick_ScrollUp", &ManagePlayerDialog::OnClick_ScrollUp);
+                            t.Method("OnClick_ScrollDown", &ManagePlayerDialog::OnClick_ScrollDown);
+                        });
 
 }  // namespace vorn::game

@@ -1,9 +1,8 @@
-#include "game/screens/award/AwardScreen.h"
-
 #include "game/actors/plants/Plant.h"
 #include "game/rules/levels/GeneralLevelAsset.h"
 #include "game/rules/levels/LevelInUse.h"
 #include "game/screens/ScreenSceneFixture.h"
+#include "game/screens/award/AwardScreen.h"
 
 namespace vorn::game {
 namespace {

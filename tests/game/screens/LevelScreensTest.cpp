@@ -19,8 +19,10 @@ protected:
         for (int i = 0; i < n; ++i) {
             Object* card = Object::Create("Card" + std::to_string(i), &row->GetTransform());
             auto* c = card->AddComponent<MinigameLevelCard>();
-            for (auto [part, field] : {std::pair{"Trophy", &c->trophyImage}, {"Lock", &c->lockImage},
-                                       {"Thumbnail", &c->thumbnailImage}, {"Border", &c->borderImage}})
+            for (auto [part, field] : {std::pair{"Trophy", &c->trophyImage},
+                                       {"Lock", &c->lockImage},
+                                       {"Thumbnail", &c->thumbnailImage},
+                                       {"Border", &c->borderImage}})
                 *field = Object::Create(part, &card->GetTransform())->AddComponent<Image>();
         }
         return rect;
@@ -121,8 +123,10 @@ TEST_F(LevelScreensTest, TheFloorChooserOffersTheReachedFloorsTheNextAndNineteen
     dialogObject->SetActive(false);
     auto* dialog = dialogObject->AddComponent<SurvivalLevelChooseDialog>();
     dialog->levelChooseButton.SetPath("templates/ui/LevelChooseButton.json");
-    dialog->levelButtonContainer = Object::Create("Floors", &dialogObject->GetTransform())->AddComponent<RectTransform>();
-    dialog->textZombieLevel = Object::Create("ZombieLevel", &dialogObject->GetTransform())->AddComponent<Text>();
+    dialog->levelButtonContainer =
+        Object::Create("Floors", &dialogObject->GetTransform())->AddComponent<RectTransform>();
+    dialog->textZombieLevel =
+        Object::Create("ZombieLevel", &dialogObject->GetTransform())->AddComponent<Text>();
     auto* card = Object::Create("Tower")->AddComponent<SurvivalLevelCard>();
 
     for (auto [reached, buttons] : {std::pair{0, 20}, {7, 27}}) {

@@ -1,8 +1,7 @@
-#include "game/screens/main/MainScreen.h"
-
 #include "engine/platform/Application.h"
 #include "game/screens/ScreenSceneFixture.h"
 #include "game/screens/dialogs/EnsureDialog.h"
+#include "game/screens/main/MainScreen.h"
 #include "game/screens/main/ManagePlayerDialog.h"
 
 namespace vorn::game {
@@ -52,10 +51,10 @@ TEST_F(MainScreenTest, TheAdventureSignTrophySurvivalButtonAndFreeTalentPointsFo
         const char* points;  // empty: the number is hidden
     };
     const Case cases[] = {
-        {0, 0, 0, "1", "1", false, ""},       // level 0 and no act finished: nothing to spend
-        {9, 0, 0, "1", "10", false, "1"},     // (9 + 1) / 10 gives the first point
-        {37, 250, 1, "4", "8", false, "3"},   // level 1 + 3 acts − 1 point spent
-        {50, 0, 0, "5", "10", true, "5"},     // finished: shown as the last level
+        {0, 0, 0, "1", "1", false, ""},      // level 0 and no act finished: nothing to spend
+        {9, 0, 0, "1", "10", false, "1"},    // (9 + 1) / 10 gives the first point
+        {37, 250, 1, "4", "8", false, "3"},  // level 1 + 3 acts − 1 point spent
+        {50, 0, 0, "5", "10", true, "5"},    // finished: shown as the last level
     };
     Load("Main");
     for (const Case& c : cases) {
@@ -68,7 +67,8 @@ TEST_F(MainScreenTest, TheAdventureSignTrophySurvivalButtonAndFreeTalentPointsFo
         MainScreen* screen = MainScreen::Current();
         EXPECT_EQ(Shown(screen->textAct), c.act);
         EXPECT_EQ(Shown(screen->textLevel), c.level);
-        EXPECT_EQ(screen->imageTrophy->sprite.Path(), c.diamond ? screen->trophyDiamond.Path() : screen->trophyGold.Path());
+        EXPECT_EQ(screen->imageTrophy->sprite.Path(),
+                  c.diamond ? screen->trophyDiamond.Path() : screen->trophyGold.Path());
         EXPECT_EQ(screen->buttonSurvival->Interactable(), c.diamond);
         bool visible = screen->textAvailableTalentPoint->Owner().ActiveSelf();
         EXPECT_EQ(visible ? screen->textAvailableTalentPoint->GetText() : "", c.points);
@@ -145,7 +145,7 @@ TEST_F(ManagePlayerDialogTest, CreateRenameSelectAndDeleteKeepTheListTrue) {
     ManagePlayerDialog::Show();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"小红", "小明"}));
     EXPECT_EQ(dialog->SelectedName(), "小红");
-    EXPECT_EQ(dialog->createPlayerButton->AnchoredPosition().y, 225 - 2 * dialog->rowHeight);
+    EXPECT_EQ(dialog->createPlayerButton->AnchoredPosition().y, 205 - 2 * dialog->rowHeight);
 
     dialog->OnClick_Rename();
     Answer("小蓝");
@@ -161,7 +161,8 @@ TEST_F(ManagePlayerDialogTest, CreateRenameSelectAndDeleteKeepTheListTrue) {
     ManagePlayerDialog::Show();
     dialog->OnClick_Delete();
     EnsureDialog* ensure = EnsureDialog::Current();
-    EXPECT_EQ(ensure->textTitle->GetText() + "|" + ensure->textContent->GetText(), "你确定吗?|将从玩家薄中永久删除小明");
+    EXPECT_EQ(ensure->textTitle->GetText() + "|" + ensure->textContent->GetText(),
+              "你确定吗?|将从玩家薄中永久删除小明");
     ensure->OnClick_Positive();
     EXPECT_EQ(Labels(), std::vector<std::string>{"小蓝"});
     EXPECT_EQ(PlayerManager::CurrentPlayer()->name, "小蓝");
@@ -191,7 +192,8 @@ TEST_F(ManagePlayerDialogTest, DeletingTheOnlyProfileForcesANewOneBeforeAnything
 TEST_F(ManagePlayerDialogTest, MoreNamesThanButtonsScrollTheList) {
     dialog->OnClick_ScrollUp();
     EXPECT_FALSE(dialog->scrollUp->ActiveSelf()) << "one name fits";
-    for (const char* name : {"甲", "乙", "丙", "丁", "戊", "己", "庚"}) ASSERT_TRUE(PlayerManager::CreatePlayer(name));
+    for (const char* name : {"甲", "乙", "丙", "丁", "戊", "己", "庚"})
+        ASSERT_TRUE(PlayerManager::CreatePlayer(name));
     ManagePlayerDialog::Show();
     ASSERT_EQ(PlayerManager::PlayerNames().size(), 8u);
     EXPECT_TRUE(dialog->scrollDown->ActiveSelf());
