@@ -39,7 +39,10 @@ void MinigameLevelCard::OnClick_EnterLevel() {
         MessageDialog::Show({GameText::Get(texts::kMainHint), lockText});
         return;
     }
-    if (LevelAsset* record = level.Get()) EnterLevel(*record);
+    if (LevelAsset* record = level.Get())
+        EnterLevel(*record);
+    else
+        MessageDialog::Show({GameText::Get(texts::kMainHint), GameText::Get(texts::kLevelsComingSoon)});
 }
 
 VORN_REGISTER_COMPONENT(MinigameLevelCard, "Game::MinigameLevelCard", [](TypeBuilder<MinigameLevelCard>& t) {

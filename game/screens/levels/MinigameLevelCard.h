@@ -1,6 +1,6 @@
 #pragma once
-// A card of the minigame grid or of a challenge group. A locked card says why in a message; a
-// hidden one shows neither border nor picture.
+// A card of the minigame grid or of a challenge group. A locked card says why in a message, and
+// so does an open one whose level is not made yet; a hidden one shows neither border nor picture.
 #include <string>
 
 #include "engine/ui/Image.h"
