@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "game/rules/profiles/FileUtil.h"
 #include "game/screens/ScreenSceneFixture.h"
 #include "game/screens/dialogs/EnsureDialog.h"
 #include "game/screens/main/MainScreen.h"
@@ -39,6 +43,26 @@ TEST_F(MainScreenTest, AFirstStartAsksForANameUntilOneIsTakenAndTheNextStartFind
     Load("Main");
     EXPECT_FALSE(InputDialog::IsEnabled());
     EXPECT_EQ(Shown(MainScreen::Current()->textCurrentPlayer), "小明");
+}
+
+TEST_F(MainScreenTest, ADamagedProfileIsNamedOnTheScreenWhetherItsBackupReadsOrNot) {
+    MakeProfile("小明", 4);
+    PlayerManager::CurrentPlayer()->adventureLevel = 5;
+    ASSERT_TRUE(PlayerManager::SaveCurrentPlayer());  // the backup keeps progress 4
+    const std::string record = FileUtil::FullPath(PlayerManager::RecordPath("小明"));
+    std::ofstream(record, std::ios::binary | std::ios::trunc) << "garbage";
+    Restart();
+    Load("Main");
+    EXPECT_EQ(MessageShown(), "提示|玩家“小明”的存档文件无法读取，已从备份恢复。");
+    EXPECT_EQ(PlayerManager::CurrentPlayer()->adventureLevel, 4) << "the backup is taken";
+
+    // With the backup damaged too, the profile cannot be read: said so, and a new name is asked.
+    for (const std::string& path : {record, Files::BackupPath(record)})
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "garbage";
+    Restart();
+    Load("Main");
+    EXPECT_NE(MessageShown().find("小明"), std::string::npos) << MessageShown();
+    EXPECT_TRUE(InputDialog::IsEnabled());
 }
 
 TEST_F(MainScreenTest, TheAdventureSignTrophySurvivalButtonAndFreeTalentPointsFollowTheProfile) {
