@@ -55,12 +55,13 @@ void MainScreen::AskForFirstName() {
 
 void MainScreen::Update() {
     const Player* player = PlayerManager::CurrentPlayer();
-    std::string name = player ? player->name : PlayerManager::CurrentPlayerName();
-    if (!m_ShownAnything || name != m_ShownName) {
-        if (textCurrentPlayer) textCurrentPlayer->SetText(name);
-        m_ShownName = std::move(name);
+    // Compared in place: nothing is copied in a frame without a change.
+    if (!m_ShownAnything || player != m_ShownPlayer || (player && player->name != m_ShownName)) {
+        m_ShownAnything = true;
+        m_ShownPlayer = player;
+        m_ShownName = player ? player->name : PlayerManager::CurrentPlayerName();
+        if (textCurrentPlayer) textCurrentPlayer->SetText(m_ShownName);
     }
-    m_ShownAnything = true;
     if (player) Refresh(*player);
 }
 

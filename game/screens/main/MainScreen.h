@@ -60,6 +60,7 @@ private:
     void Refresh(const Player& player);
 
     // What the texts show now, so a frame without a change writes nothing.
+    const Player* m_ShownPlayer = nullptr;
     std::string m_ShownName;
     int m_ShownProgress = -1;
     int m_ShownPoints = -1;
