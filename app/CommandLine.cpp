@@ -67,7 +67,8 @@ const CommandLineOption kOptions[] = {
      "a window runs the same frames of 1/60 s at the pace of real time",
      Switch<&Options::headless>},
     {"--scene", nullptr, "NAME", "a scene name", nullptr,
-     "scene to start: content/scenes/NAME.json (default Demo)", Text<&Options::scene>},
+     "scene to start: content/scenes/NAME.json (default Main; the engine demo is Demo)",
+     Text<&Options::scene>},
     {"--level", nullptr, "FILE", "the content path of a level record", nullptr,
      "level record to put in use (a content path, e.g. levels/A1.json);\n"
      "its scene is started unless --scene names one",
@@ -193,7 +194,7 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         }
     }
     if (!CheckCombination(out, error)) return false;
-    if (out.scene.empty() && out.level.empty()) out.scene = "Demo";
+    if (out.scene.empty() && out.level.empty()) out.scene = "Main";
     return true;
 }
 

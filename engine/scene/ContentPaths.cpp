@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -22,12 +23,27 @@ std::vector<fs::path>& RootList() {
     return RuntimeState<Roots>("the content roots").roots;
 }
 
+// An installed game keeps its content, authored and generated together, in share/vorn/content
+// beside the bin folder of its executable.
+std::optional<fs::path> InstalledContent() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    fs::path content = exe.parent_path().parent_path() / "share" / "vorn" / "content";
+    if (!fs::is_directory(content, ec)) return std::nullopt;
+    return content;
+}
+
 std::vector<fs::path> DefaultRoots() {
     std::vector<fs::path> roots;
-    if (const char* dir = std::getenv("VORN_CONTENT_DIR"); dir && *dir)
+    if (const char* dir = std::getenv("VORN_CONTENT_DIR"); dir && *dir) {
         roots.emplace_back(dir);
-    else
+    } else if (std::optional<fs::path> installed = InstalledContent()) {
+        roots.push_back(*installed);
+        return roots;
+    } else {
         roots.emplace_back(fs::path(VORN_SOURCE_DIR) / "content");
+    }
     roots.emplace_back(fs::path(VORN_BUILD_DIR) / "content");
     return roots;
 }

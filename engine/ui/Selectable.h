@@ -26,6 +26,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The colour of the resting state, shown at once (a list marking its chosen entry).
+    void SetNormalColor(Color color) {
+        normalColor = color;
+        RefreshTint();
+    }
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool value);
     // Interactable, enabled and on an active object.

@@ -51,7 +51,7 @@ TEST(CommandLineTest, EveryOptionSetsItsField) {
         {{"--help"}, [](const Options& o) { return o.help; }},
         {{"-h"}, [](const Options& o) { return o.help; }},
         {{},
-         [](const Options& o) { return o.scene == "Demo" && o.seed == 1 && o.frames == -1 && !o.headless; }},
+         [](const Options& o) { return o.scene == "Main" && o.seed == 1 && o.frames == -1 && !o.headless; }},
     };
     std::set<std::string> covered;
     for (const auto& c : cases) {

@@ -135,5 +135,30 @@ inline const TextKey<1> kPlantTakeRoot{"plant.take_root"};
 inline const TextKey<> kPlantOnIceRink{"plant.on_ice_rink"};
 inline const TextKey<> kPlantFlowerPotHardGround{"plant.flower_pot_hard_ground"};
 inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
+// The main screen, the profile dialog, the level screens and the award scene. {0} is a name (a
+// profile's, or the locked button's), a version or a number.
+inline const TextKey<1> kMainVersion{"screens.version"};
+inline const TextKey<> kMainNewUser{"screens.new_user"};
+inline const TextKey<> kMainEnterName{"screens.enter_name"};
+inline const TextKey<> kMainRenameUser{"screens.rename_user"};
+inline const TextKey<> kMainExistsTitle{"screens.exists_title"};
+inline const TextKey<1> kMainExists{"screens.exists"};
+inline const TextKey<> kMainDeleteTitle{"screens.delete_title"};
+inline const TextKey<1> kMainDelete{"screens.delete"};
+inline const TextKey<> kMainHint{"screens.hint"};
+inline const TextKey<> kMainTrophy{"screens.trophy"};
+inline const TextKey<> kMainLockedTitle{"screens.locked_title"};
+inline const TextKey<1> kMainLocked{"screens.locked"};
+inline const TextKey<> kMainQuitTitle{"screens.quit_title"};
+inline const TextKey<> kMainQuit{"screens.quit"};
+inline const TextKey<> kMainDailyReward{"screens.daily_reward"};
+inline const TextKey<> kLevelsComingSoon{"screens.coming_soon"};
+inline const TextKey<> kLevelsMinigameLocked{"screens.minigame_locked"};
+inline const TextKey<> kLevelsChallengeAdventure{"screens.challenge_adventure"};
+inline const TextKey<> kLevelsChallengePrevious{"screens.challenge_previous"};
+inline const TextKey<1> kLevelsFloors{"screens.floors"};
+inline const TextKey<> kAwardTalentTitle{"screens.award_talent_title"};
+inline const TextKey<> kAwardTalentName{"screens.award_talent_name"};
+inline const TextKey<> kAwardTalentDescription{"screens.award_talent_description"};
 
 }  // namespace vorn::game::texts

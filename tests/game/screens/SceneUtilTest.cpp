@@ -5,7 +5,8 @@
 namespace vorn::game {
 namespace {
 
-// Each scene holds two roots named after it; "Main" also holds one that starts hidden.
+// Each scene holds two roots named after it; "Home" (standing in for the main screen, whose
+// shipped scene file would take the name "Main") also holds one that starts hidden.
 class SceneUtilTest : public test::CoreTest {
 protected:
     void SetUp() override {
@@ -14,9 +15,9 @@ protected:
                                   [](Scene&, const std::string& name) {
                                       Object::Create(name + "/A");
                                       Object::Create(name + "/B");
-                                      if (name == "Main") Object::Create("Main/Hidden")->SetActive(false);
+                                      if (name == "Home") Object::Create("Home/Hidden")->SetActive(false);
                                   }});
-        ASSERT_TRUE(runtime->LoadSceneNow("Main", false));
+        ASSERT_TRUE(runtime->LoadSceneNow("Home", false));
         Log::SetQuiet(true);
     }
     void TearDown() override {
@@ -45,8 +46,8 @@ TEST_F(SceneUtilTest, ScenesOnTopHideTheOnesBelowAndBackToRootShowsTheFirstAgain
     SceneUtil::OpenScene("Almanac");
     Frames(1);
     EXPECT_EQ(ActiveScene(), "Almanac");
-    EXPECT_FALSE(Active("Main/A"));
-    EXPECT_FALSE(Active("Main/B"));
+    EXPECT_FALSE(Active("Home/A"));
+    EXPECT_FALSE(Active("Home/B"));
     EXPECT_TRUE(Active("Almanac/A"));
 
     SceneUtil::OpenScene("Almanac_Plants");
@@ -54,18 +55,18 @@ TEST_F(SceneUtilTest, ScenesOnTopHideTheOnesBelowAndBackToRootShowsTheFirstAgain
     EXPECT_EQ(ActiveScene(), "Almanac_Plants");
     EXPECT_FALSE(Active("Almanac/A"));
     ASSERT_EQ(SceneUtil::HistoryList().size(), 2u);
-    EXPECT_EQ(SceneUtil::HistoryList()[0].sceneName, "Main");
+    EXPECT_EQ(SceneUtil::HistoryList()[0].sceneName, "Home");
     EXPECT_EQ(SceneUtil::HistoryList()[1].sceneName, "Almanac");
     // The second entry hid the almanac's objects only: the main screen's were hidden already.
     EXPECT_EQ(SceneUtil::HistoryList()[1].rootObjects.size(), 2u);
 
     SceneUtil::BackToRoot();
     Frames(1);
-    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
-    EXPECT_EQ(ActiveScene(), "Main");
-    EXPECT_TRUE(Active("Main/A"));
-    EXPECT_TRUE(Active("Main/B"));
-    EXPECT_FALSE(Active("Main/Hidden"));  // it was hidden before, so it stays hidden
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home"}));
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_TRUE(Active("Home/A"));
+    EXPECT_TRUE(Active("Home/B"));
+    EXPECT_FALSE(Active("Home/Hidden"));  // it was hidden before, so it stays hidden
     EXPECT_TRUE(SceneUtil::HistoryList().empty());
 }
 
@@ -81,28 +82,28 @@ TEST_F(SceneUtilTest, BackClosesOnlyTheTopSceneAndRestoresTheOneBelow) {
     SceneUtil::Back();
     EXPECT_EQ(ActiveScene(), "Almanac");  // at once; the unload follows at the end of the frame
     Frames(1);
-    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "Almanac"}));
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home", "Almanac"}));
     EXPECT_TRUE(Active("Almanac/A"));
-    EXPECT_FALSE(Active("Main/A"));
+    EXPECT_FALSE(Active("Home/A"));
     ASSERT_EQ(SceneUtil::HistoryList().size(), 1u);
 
     SceneUtil::Back();
     Frames(1);
-    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
-    EXPECT_TRUE(Active("Main/A"));
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home"}));
+    EXPECT_TRUE(Active("Home/A"));
     EXPECT_TRUE(SceneUtil::HistoryList().empty());
 
     // With nothing opened on top there is nothing to go back to: the main screen stays.
     SceneUtil::Back();
     SceneUtil::BackToRoot();
     Frames(1);
-    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main"}));
-    EXPECT_TRUE(Active("Main/A"));
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home"}));
+    EXPECT_TRUE(Active("Home/A"));
 }
 
 TEST_F(SceneUtilTest, AnimatorsKeepTheirStateWhileHiddenAndGetTheirOwnFlagBack) {
-    Animator* plain = Root("Main/A")->AddComponent<Animator>();
-    Animator* keeping = Root("Main/B")->AddComponent<Animator>();
+    Animator* plain = Root("Home/A")->AddComponent<Animator>();
+    Animator* keeping = Root("Home/B")->AddComponent<Animator>();
     keeping->keepStateOnDisable = true;
     auto flags = [&] { return std::make_pair(plain->keepStateOnDisable, keeping->keepStateOnDisable); };
 
@@ -111,7 +112,7 @@ TEST_F(SceneUtilTest, AnimatorsKeepTheirStateWhileHiddenAndGetTheirOwnFlagBack) 
     EXPECT_EQ(flags(), std::make_pair(true, true)) << "hidden mid-animation";
     SceneUtil::Back();
     Frames(1);
-    EXPECT_TRUE(Active("Main/A"));
+    EXPECT_TRUE(Active("Home/A"));
     EXPECT_EQ(flags(), std::make_pair(false, true)) << "a dialog shown later plays its opening again";
 
     SceneUtil::OpenSceneKeepingAnimations("Almanac");
