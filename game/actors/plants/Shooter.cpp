@@ -3,6 +3,7 @@
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
+#include "game/actors/plants/LaneEnemy.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/lawn/FxProvider.h"
 #include "game/lawn/GridSystem.h"
@@ -32,11 +33,11 @@ void Shooter::VisitFields(FieldVisitor& v) {
 
 void Shooter::Start() {
     Super::Start();
-    if (!randomProjectiles.empty()) {
-        std::vector<int> pool(randomProjectiles.size());
-        for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<int>(i);
-        m_RandomGenerator.emplace(std::move(pool));
-    }
+    StartShooting();
+}
+
+void Shooter::StartShooting() {
+    m_Picker.Reset(randomProjectiles);
     MovieClip* clip = movieClip();
     if (!clip) {
         Log::Warn("Shooter on '" + Owner().Name() + "' has no clip to drive it");
@@ -80,10 +81,7 @@ void Shooter::Trigger_Fire() {
 }
 
 bool Shooter::IsEnemy(const Creature& creature) const {
-    GridSystem* grid = GridSystem::Current();
-    return creature.camp != camp && creature.Owner().ActiveInHierarchy() && creature.Enabled() &&
-           creature.Reachable(row()) &&
-           (!grid || creature.GetTransform().Position().x < grid->right() + kRightMargin);
+    return IsLaneEnemy(creature, camp, row(), kRightMargin);
 }
 
 bool Shooter::HaveEnemy() {
@@ -114,8 +112,7 @@ void Shooter::Shoot() {
 }
 
 Object* Shooter::NextTemplate() {
-    if (m_RandomGenerator) return randomProjectiles[static_cast<size_t>(m_RandomGenerator->Get())].Get();
-    return projectile.Get();
+    return m_Picker.Next(randomProjectiles, projectile);
 }
 
 Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
@@ -143,6 +140,11 @@ Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
     }
     ModifyProjectile(*shot);
     return shot;
+}
+
+void Shooter::ConvertAsEquipment() {
+    Creature::Awake();
+    StartShooting();
 }
 
 VORN_REGISTER_COMPONENT(Shooter, "Game::Shooter", [](TypeBuilder<Shooter>& t) {
