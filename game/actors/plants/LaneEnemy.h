@@ -7,6 +7,15 @@
 
 namespace vorn::game {
 
+struct LaneRules {
+    // A lane query starts this far behind the firer.
+    static constexpr float kBehind = 0.5f;
+    // The lane of a pitcher or a worn head, in cells.
+    static constexpr float kCells = 9;
+    // Enemies further than this right of the lawn's edge are not looked at yet.
+    static constexpr float kRightMargin = 1;
+};
+
 inline bool IsLaneEnemy(const Creature& creature, Camp camp, int row, float rightMargin) {
     GridSystem* grid = GridSystem::Current();
     return creature.camp != camp && creature.Owner().ActiveInHierarchy() && creature.Enabled() &&

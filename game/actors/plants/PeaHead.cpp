@@ -12,12 +12,6 @@
 
 namespace vorn::game {
 
-namespace {
-constexpr float kLaneBehind = 0.5f;
-constexpr float kLaneCells = 9;
-constexpr float kRightMargin = 1;
-}  // namespace
-
 void PeaHead::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v.Field("projectile", projectile);
@@ -122,10 +116,11 @@ bool PeaHead::HaveEnemy() {
     Creature* wearer = master.Get();
     if (!wearer) return false;
     const float f = Facing();
-    const Vec2 from = wearer->GetTransform().Position().xy() - Vec2{kLaneBehind * f, 0};
-    for (Collider* c : OverlapUtil::GetSingleLineShootColliders(from, kLaneCells, f, m_Hits)) {
+    const Vec2 from = wearer->GetTransform().Position().xy() - Vec2{LaneRules::kBehind * f, 0};
+    for (Collider* c : OverlapUtil::GetSingleLineShootColliders(from, LaneRules::kCells, f, m_Hits)) {
         const Creature* creature = c->Owner().GetComponentInParent<Creature>();
-        if (creature && IsLaneEnemy(*creature, wearer->camp, wearer->row(), kRightMargin)) return true;
+        if (creature && IsLaneEnemy(*creature, wearer->camp, wearer->row(), LaneRules::kRightMargin))
+            return true;
     }
     return false;
 }

@@ -10,12 +10,6 @@
 
 namespace vorn::game {
 
-namespace {
-constexpr float kLaneBehind = 0.5f;
-constexpr float kLaneCells = 9;
-constexpr float kRightMargin = 1;
-}  // namespace
-
 void Pitcher::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v.Field("projectile", projectile);
@@ -64,10 +58,10 @@ void Pitcher::Trigger_After() {
 }
 
 void Pitcher::DetectEnemy() {
-    const Vec2 from = GetTransform().Position().xy() - Vec2{kLaneBehind, 0};
-    for (Collider* c : OverlapUtil::GetSingleLinePultColliders(from, kLaneCells, 1, m_Hits)) {
+    const Vec2 from = GetTransform().Position().xy() - Vec2{LaneRules::kBehind, 0};
+    for (Collider* c : OverlapUtil::GetSingleLinePultColliders(from, LaneRules::kCells, 1, m_Hits)) {
         Creature* creature = c->Owner().GetComponentInParent<Creature>();
-        if (creature && creature->isAlive() && IsLaneEnemy(*creature, camp, row(), kRightMargin)) {
+        if (creature && creature->isAlive() && IsLaneEnemy(*creature, camp, row(), LaneRules::kRightMargin)) {
             m_AttackTarget = creature;
             return;
         }

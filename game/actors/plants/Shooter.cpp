@@ -11,13 +11,6 @@
 
 namespace vorn::game {
 
-namespace {
-// The lane query starts this far behind the plant.
-constexpr float kLaneBehind = 0.5f;
-// Enemies further than this right of the lawn's edge are not looked at.
-constexpr float kRightMargin = 1;
-}  // namespace
-
 void Shooter::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v.Field("extraProjectileCount", extraProjectileCount);
@@ -81,12 +74,12 @@ void Shooter::Trigger_Fire() {
 }
 
 bool Shooter::IsEnemy(const Creature& creature) const {
-    return IsLaneEnemy(creature, camp, row(), kRightMargin);
+    return IsLaneEnemy(creature, camp, row(), LaneRules::kRightMargin);
 }
 
 bool Shooter::HaveEnemy() {
     const float facing = GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f;
-    const Vec2 from = GetTransform().Position().xy() - Vec2{kLaneBehind * facing, 0};
+    const Vec2 from = GetTransform().Position().xy() - Vec2{LaneRules::kBehind * facing, 0};
     for (Collider* c : OverlapUtil::GetSingleLineShootColliders(from, static_cast<float>(maxShootDistance),
                                                                 facing, m_Hits)) {
         const Creature* creature = c->Owner().GetComponentInParent<Creature>();

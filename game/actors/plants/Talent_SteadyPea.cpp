@@ -34,6 +34,6 @@ void Talent_SteadyPea::Apply() {
     }
 }
 
-VORN_REGISTER_COMPONENT_PLAIN(Talent_SteadyPea, "Game::Talent_SteadyPea");
+VORN_REGISTER_COMPONENT_PLAIN(Talent_SteadyPea, "Game::TalentSteadyPea");
 
 }  // namespace vorn::game

@@ -12,11 +12,6 @@
 
 namespace vorn::game {
 
-namespace {
-constexpr float kLaneCells = 9;
-constexpr float kRightMargin = 1;
-}  // namespace
-
 void ThreePeaHead::PeaController::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v.Field("targetY", targetY);
@@ -42,11 +37,11 @@ bool ThreePeaHead::HaveEnemy() {
     if (!wearer) return false;
     const float f = GetTransform().LossyScale().x < 0 ? -1.0f : 1.0f;
     for (Collider* c : OverlapUtil::GetThreeLineShootColliders(wearer->GetTransform().Position().xy(),
-                                                               kLaneCells, f, m_Hits)) {
+                                                               LaneRules::kCells, f, m_Hits)) {
         const Creature* creature = c->Owner().GetComponentInParent<Creature>();
         if (!creature || creature->camp == wearer->camp || std::abs(creature->row() - wearer->row()) > 1)
             continue;
-        if (IsLaneEnemy(*creature, wearer->camp, creature->row(), kRightMargin)) return true;
+        if (IsLaneEnemy(*creature, wearer->camp, creature->row(), LaneRules::kRightMargin)) return true;
     }
     return false;
 }
