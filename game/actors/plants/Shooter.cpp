@@ -124,7 +124,10 @@ Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
     }
     shot->damage = GetAttributedDamage(shot->damage);
     shot->camp = camp;
-    shot->velocity(Projectile::Heading(angle));
+    // A shooter turned round (worn by a zombie facing left) fires the way it faces.
+    const float facing = GetTransform().LossyScale().x < 0 ? -1.0f : 1.0f;
+    const Vec2 heading = Projectile::Heading(angle);
+    shot->velocity({heading.x * facing, heading.y});
     if (angle != 0) {
         shot->onlyHitEnemiesOnSameRow = false;
         if (GridSystem* grid = GridSystem::Current())

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/MovieClip.h"
 #include "game/actors/creatures/AuraKinds.h"
+#include "game/actors/plants/Emitter.h"
 #include "game/actors/plants/MelonBowling.h"
 #include "game/actors/plants/PeaHead.h"
 #include "game/actors/plants/PlantWatcher.h"
@@ -69,6 +72,52 @@ TEST_F(WornHeadTest, APeaHeadFiresForItsWearersCampAndStopsWhenItDies) {
     const int before = Logged("sound.start shoot");
     Frames(60 * 5);
     EXPECT_EQ(Logged("sound.start shoot"), before) << "a dead wearer's head fires no more";
+}
+
+TEST_F(WornHeadTest, AWornShooterAndAnEmitterFireForTheZombieCampUntilTheWearerDies) {
+    struct Case {
+        const char* what;
+        std::function<game::Creature*(Vec2)> make;
+    };
+    const Case cases[] = {
+        {"a bean sprout worn as a head", [&](Vec2 at) { return Zombie(at, "test/SproutHeadZombie"); }},
+        {"an emitter on a standing zombie",
+         [&](Vec2 at) {
+             game::Creature* z = Target(at);
+             auto* gun = Build<game::Emitter>("Gun", at + Vec2{0, 0.7f}, [&](game::Emitter& e) {
+                 e.projectile.SetPath("templates/projectiles/Pea.json");
+                 e.shootInterval = 1;
+             });
+             gun->Owner().GetTransform().SetParent(&z->GetTransform());
+             gun->master = z;
+             return z;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        events.clear();
+        SetUp();
+        MakeLawn();
+        game::Plant* plant = TestPlant(Base(2, 2));
+        plant->maxHp = 1e6f;
+        plant->hp(1e6f);
+        game::Creature* wearer = c.make(Base(6, 2));
+        ASSERT_NE(wearer, nullptr);
+        if (auto* walker = dynamic_cast<game::BasicZombie*>(wearer)) walker->notAttack = true;
+        bool leftward = false;
+        for (int i = 0; i < 60 * 6; ++i) {
+            Frames(1);
+            for (Projectile* p : Shots(Camp::ZOMBIE)) leftward = leftward || p->velocity().x < 0;
+        }
+        EXPECT_TRUE(leftward) << "its shots fly left, for the zombie camp";
+        EXPECT_GT(plant->maxHp - plant->hp(), 0);
+        wearer->hp(0);
+        Frames(60 * 2);
+        const float hp = plant->hp();
+        Frames(60 * 5);
+        EXPECT_FLOAT_EQ(plant->hp(), hp) << "a dead wearer fires no more";
+    }
 }
 
 TEST_F(WornHeadTest, AHeadStillRightOfTheLawnDoesNotLook) {
