@@ -96,6 +96,21 @@ TEST_F(PitcherTest, AMelonThrownAtAWalkerLandsOnItAndSplashesItsNeighbour) {
     EXPECT_EQ(pult->attackTarget(), walker);
 }
 
+TEST_F(PitcherTest, ALobAlongTheTopRowArcsOverTheTopWall) {
+    MakeLawn();
+    Pult("Melonpult", Base(0, 0));
+    // The wall that keeps angled shots on the lawn, just above its top edge.
+    Build<BoxCollider>(
+        "WallTop", Vec2{0, TestGeometry().top() + 0.8f},
+        [](BoxCollider& box) {
+            box.SetSize({30, 0.4f});
+        },
+        [](Object& o) { o.SetTag("Wall"); });
+    Creature* target = Sturdy(Base(7, 0));
+    for (int i = 0; i < 60 * 6 && Lost(*target) == 0; ++i) Frames(1);
+    EXPECT_GT(Lost(*target), 0);
+}
+
 TEST_F(PitcherTest, TheKernelPitchersButterStunsAndShowsInItsHand) {
     MakeLawn();
     auto* corn = Pult<game::Cornpult>("Cornpult", Base(0, 2));
