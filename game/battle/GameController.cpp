@@ -48,6 +48,7 @@ bool GameController::DeclareDefeat() {
 void GameController::OnCreated() {
     Super::OnCreated();
     SceneSingleton<ZombieWatcher>::Register(*this);
+    SceneSingleton<PlantWatcher>::Register(*this);
 }
 
 void GameController::Awake() {

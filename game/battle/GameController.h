@@ -4,6 +4,7 @@
 // lawn battle and the runner minigame implement it.
 #include <memory>
 
+#include "game/actors/plants/PlantWatcher.h"
 #include "game/actors/zombies/ZombieWatcher.h"
 #include "game/battle/BattleContext.h"
 #include "game/rules/BaseSystem.h"
@@ -11,7 +12,7 @@
 
 namespace vorn::game {
 
-class GameController : public BaseSystem<GameController>, public ZombieWatcher {
+class GameController : public BaseSystem<GameController>, public ZombieWatcher, public PlantWatcher {
     VORN_COMPONENT(GameController, BaseSystem<GameController>)
 public:
     // The level in use; it outlives scenes. Menus write it just before loading its scene.

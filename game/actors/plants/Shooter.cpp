@@ -3,19 +3,13 @@
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
+#include "game/actors/plants/LaneEnemy.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/lawn/FxProvider.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/OverlapUtil.h"
 
 namespace vorn::game {
-
-namespace {
-// The lane query starts this far behind the plant.
-constexpr float kLaneBehind = 0.5f;
-// Enemies further than this right of the lawn's edge are not looked at.
-constexpr float kRightMargin = 1;
-}  // namespace
 
 void Shooter::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
@@ -32,11 +26,11 @@ void Shooter::VisitFields(FieldVisitor& v) {
 
 void Shooter::Start() {
     Super::Start();
-    if (!randomProjectiles.empty()) {
-        std::vector<int> pool(randomProjectiles.size());
-        for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<int>(i);
-        m_RandomGenerator.emplace(std::move(pool));
-    }
+    StartShooting();
+}
+
+void Shooter::StartShooting() {
+    m_Picker.Reset(randomProjectiles);
     MovieClip* clip = movieClip();
     if (!clip) {
         Log::Warn("Shooter on '" + Owner().Name() + "' has no clip to drive it");
@@ -80,15 +74,12 @@ void Shooter::Trigger_Fire() {
 }
 
 bool Shooter::IsEnemy(const Creature& creature) const {
-    GridSystem* grid = GridSystem::Current();
-    return creature.camp != camp && creature.Owner().ActiveInHierarchy() && creature.Enabled() &&
-           creature.Reachable(row()) &&
-           (!grid || creature.GetTransform().Position().x < grid->right() + kRightMargin);
+    return IsLaneEnemy(creature, camp, row(), LaneRules::kRightMargin);
 }
 
 bool Shooter::HaveEnemy() {
     const float facing = GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f;
-    const Vec2 from = GetTransform().Position().xy() - Vec2{kLaneBehind * facing, 0};
+    const Vec2 from = GetTransform().Position().xy() - Vec2{LaneRules::kBehind * facing, 0};
     for (Collider* c : OverlapUtil::GetSingleLineShootColliders(from, static_cast<float>(maxShootDistance),
                                                                 facing, m_Hits)) {
         const Creature* creature = c->Owner().GetComponentInParent<Creature>();
@@ -114,8 +105,7 @@ void Shooter::Shoot() {
 }
 
 Object* Shooter::NextTemplate() {
-    if (m_RandomGenerator) return randomProjectiles[static_cast<size_t>(m_RandomGenerator->Get())].Get();
-    return projectile.Get();
+    return m_Picker.Next(randomProjectiles, projectile);
 }
 
 Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
@@ -134,7 +124,10 @@ Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
     }
     shot->damage = GetAttributedDamage(shot->damage);
     shot->camp = camp;
-    shot->velocity(Projectile::Heading(angle));
+    // A shooter turned round (worn by a zombie facing left) fires the way it faces.
+    const float facing = GetTransform().LossyScale().x < 0 ? -1.0f : 1.0f;
+    const Vec2 heading = Projectile::Heading(angle);
+    shot->velocity({heading.x * facing, heading.y});
     if (angle != 0) {
         shot->onlyHitEnemiesOnSameRow = false;
         if (GridSystem* grid = GridSystem::Current())
@@ -143,6 +136,11 @@ Projectile* Shooter::ShootOnce(Vec2 point, float angle) {
     }
     ModifyProjectile(*shot);
     return shot;
+}
+
+void Shooter::ConvertAsEquipment() {
+    Creature::Awake();
+    StartShooting();
 }
 
 VORN_REGISTER_COMPONENT(Shooter, "Game::Shooter", [](TypeBuilder<Shooter>& t) {

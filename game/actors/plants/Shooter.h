@@ -3,14 +3,13 @@
 // its shoot sequence) it looks down its lane, and when an enemy is there it plays the shoot
 // sequence, firing a volley at each of `shootFrames`. After a volley it waits `shootIdleTimes`
 // idle passes. Extra projectiles fan out in pairs; random projectiles are drawn without repeats.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/ClipCheck.h"
 #include "engine/scene/AssetRefs.h"
 #include "game/actors/plants/Plant.h"
-#include "game/rules/levels/PesudoRandomGenerator.h"
+#include "game/actors/plants/TemplatePicker.h"
 
 namespace vorn {
 class Collider;
@@ -47,6 +46,8 @@ public:
     virtual void Shoot();
     Projectile* ShootOnce(Vec2 point, float angle);
     virtual void ModifyProjectile(Projectile&) {}
+    // A shooter worn as a head: the creature's wake step and the shooter's first-frame step again.
+    void ConvertAsEquipment();
 
     // Frame events.
     void Trigger_Detect();
@@ -57,13 +58,15 @@ public:
     static std::vector<float> FanAngles(int extraProjectileCount);
 
 protected:
+    // Frame events and the random picker.
+    void StartShooting();
     // The template of the next shot: from the random picker when there is one.
     Object* NextTemplate();
     bool IsEnemy(const Creature& creature) const;
 
 private:
     int m_RemainingIdleTimes = 0;
-    std::optional<PesudoRandomGenerator<int>> m_RandomGenerator;
+    TemplatePicker m_Picker;
     std::vector<Collider*> m_Hits;
 };
 

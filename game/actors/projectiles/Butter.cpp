@@ -15,7 +15,7 @@ void Butter::VisitFields(FieldVisitor& v) {
 }
 
 void Butter::OnContact(Collider& other) {
-    Projectile::OnContact(other);
+    PultProjectile::OnContact(other);
     if (m_Buttered) return;
     Creature* zombie = other.Owner().GetComponentInParent<Creature>();
     if (!zombie || zombie->camp == camp || !zombie->isAlive() || !zombie->Reachable(GetRow())) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
 #include "game/actors/creatures/Creature.h"
 #include "game/actors/projectiles/ProjectileTarget.h"
 #include "game/lawn/GridSystem.h"
@@ -27,6 +28,11 @@ void PultProjectile::FixedUpdate() {
     velocity(direction);
     GridSystem* grid = GridSystem::Current();
     if (grid && GetTransform().Position().y < grid->GetBaseY(GetRow())) Vanish();
+}
+
+void PultProjectile::OnContact(Collider& other) {
+    if (other.Owner().CompareTag("Wall")) return;
+    Projectile::OnContact(other);
 }
 
 void PultProjectile::SpawnExplosion(bool notSort) {

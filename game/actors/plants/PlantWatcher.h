@@ -1,0 +1,13 @@
+#pragma once
+// The battle as plants see it: the battle controller implements this and registers when it is
+// created (SceneSingleton<PlantWatcher>), so a plant asks without knowing the battle.
+namespace vorn::game {
+
+class PlantWatcher {
+public:
+    virtual ~PlantWatcher() = default;
+    // Whether the battle has begun and is not over (click skills work only then).
+    virtual bool BattleRunning() const = 0;
+};
+
+}  // namespace vorn::game
