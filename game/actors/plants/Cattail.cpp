@@ -3,14 +3,30 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/actors/creatures/ZombieRegistry.h"
+#include "game/actors/plants/PlantCell.h"
 #include "game/actors/projectiles/TrackingProjectile.h"
 #include "game/lawn/GridSystem.h"
+#include "game/rules/MessageView.h"
+#include "game/rules/text/GameText.h"
 
 namespace vorn::game {
 
 namespace {
 constexpr float kRightMargin = 1;
 }  // namespace
+
+bool Cattail::CanPlant(VornGrid& cell) {
+    Plant* pad = PlantIn(cell, PlantType::Pallet);
+    if (plantingGround != GridType::Water || !pad || pad->name != GameText::Get(texts::kPlantLilypadName))
+        return BaseCanPlant(cell);
+    if (cell[PlantType::Normal]) {
+        MessageView::ShowRefusal(GameText::Get(texts::kPlantOverlapOnPad));
+        return false;
+    }
+    cell.Set(PlantType::Pallet, nullptr);
+    Destroy(&pad->Owner());
+    return true;
+}
 
 Creature* Cattail::FindAttackTarget() {
     GridSystem* grid = GridSystem::Current();

@@ -11,6 +11,9 @@ public:
     // A homing spike flies this high over the ground.
     static constexpr float kShotHeight = 1;
 
+    // On water it takes the lily pad's place (but not round a plant standing on the pad);
+    // anywhere else the base rule refuses it, since it must go on a pad.
+    bool CanPlant(VornGrid& cell) override;
     bool HaveEnemy() override;
     void ModifyProjectile(Projectile& shot) override;
 

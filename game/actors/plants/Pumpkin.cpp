@@ -1,5 +1,6 @@
 #include "game/actors/plants/Pumpkin.h"
 
+#include "game/actors/plants/Cattail.h"
 #include "game/actors/plants/PlantCell.h"
 #include "game/lawn/GridSystem.h"
 
@@ -32,6 +33,8 @@ bool Pumpkin::CanPlant(VornGrid& cell) {
     // Nothing fits round a plant two cells wide, and it says nothing about it.
     Plant* inside = PlantIn(cell, PlantType::Normal);
     if (inside && inside->CoversCellToRight()) return false;
+    // A cattail took its pad's place, so the shell goes round it on bare water.
+    if (dynamic_cast<Cattail*>(inside) && !cell[PlantType::Armor]) return true;
     return BaseCanPlant(cell);
 }
 

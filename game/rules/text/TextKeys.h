@@ -135,6 +135,10 @@ inline const TextKey<1> kPlantTakeRoot{"plant.take_root"};
 inline const TextKey<> kPlantOnIceRink{"plant.on_ice_rink"};
 inline const TextKey<> kPlantFlowerPotHardGround{"plant.flower_pot_hard_ground"};
 inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
+// The lily pad's name, which the water plants that replace it look for; and the refusal of one
+// round a plant already standing on the pad (without the usual exclamation mark).
+inline const TextKey<> kPlantLilypadName{"plant.lilypad_name"};
+inline const TextKey<> kPlantOverlapOnPad{"plant.overlap_on_pad"};
 // The main screen, the profile dialog, the level screens and the award scene. {0} is a name (a
 // profile's, or the locked button's), a version or a number.
 inline const TextKey<1> kMainVersion{"screens.version"};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PlantingFixture.h"
+#include "game/actors/plants/Cattail.h"
 #include "game/actors/plants/FlowerPot.h"
 #include "game/actors/plants/Lilypad.h"
 #include "game/actors/plants/Pumpkin.h"
@@ -36,6 +37,12 @@ TEST_F(PlantingRulesTest, EachRuleRefusesWithItsOwnTextInItsOrder) {
     auto lilypad = [](PlantingRulesTest& t) -> Plant* { return t.Candidate<Lilypad>("睡莲"); };
     auto pot = [](PlantingRulesTest& t) -> Plant* { return t.Candidate<FlowerPot>("陶土盆"); };
     auto pumpkin = [](PlantingRulesTest& t) -> Plant* { return t.Candidate<Pumpkin>("金瓜壳"); };
+    auto cattail = [](PlantingRulesTest& t) -> Plant* {
+        return t.Candidate<game::Cattail>("蒲尾叉", [](Plant& p) {
+            p.plantingGround = GridType::Water;
+            p.basePlant = "睡莲";
+        });
+    };
     struct Case {
         const char* what;
         int row;
@@ -105,6 +112,17 @@ TEST_F(PlantingRulesTest, EachRuleRefusesWithItsOwnTextInItsOrder) {
         {"a pumpkin round a wide plant", kSoil,
          [](PlantingRulesTest& t, Vec2i c) { t.Put<WidePlant>(c, "加农"); }, pumpkin, ""},
         {"a pumpkin on water", kWater, nothing, pumpkin, "请先种荷叶!"},
+        {"a cattail on a lily pad", kWater, lilypadIn, cattail, nullptr},
+        {"a cattail round a plant on a pad", kWater,
+         [](PlantingRulesTest& t, Vec2i c) {
+             t.Put<Lilypad>(c, "睡莲");
+             t.Put(c, "甲");
+         },
+         cattail, "不可重叠放置"},
+        {"a cattail on bare water", kWater, nothing, cattail, "蒲尾叉只能种在睡莲上"},
+        {"a pumpkin round a cattail", kWater,
+         [](PlantingRulesTest& t, Vec2i c) { t.Put<game::Cattail>(c, "蒲尾叉"); }, pumpkin, nullptr},
+        {"a cattail on the lawn", kSoil, plantIn, cattail, "蒲尾叉只能种在睡莲上"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,6 +155,18 @@ TEST_F(PlantingRulesTest, AnUpgradeDestroysItsBasePlantDuringTheCheck) {
     Frames(1);
     EXPECT_FALSE(gone);
     EXPECT_TRUE(recorder->shown.empty());
+}
+
+TEST_F(PlantingRulesTest, ACattailTakesTheLilyPadsPlace) {
+    Ref<Plant> pad(Put<Lilypad>({2, kWater}, "睡莲"));
+    Plant* cattail = Candidate<game::Cattail>("蒲尾叉", [](Plant& p) {
+        p.plantingGround = GridType::Water;
+        p.basePlant = "睡莲";
+    });
+    EXPECT_TRUE(cattail->CanPlant(Cell({2, kWater})));
+    EXPECT_EQ(Cell({2, kWater})[game::PlantType::Pallet], nullptr) << "the pad's slot is free at once";
+    Frames(1);
+    EXPECT_FALSE(pad);
 }
 
 TEST_F(PlantingRulesTest, ARefusalShowsOncePerRunButRefusesEveryTime) {
