@@ -3,6 +3,7 @@
 #include "engine/anim/MovieClip.h"
 #include "game/actors/plants/Bomb.h"
 #include "game/actors/plants/Chomper.h"
+#include "game/actors/plants/CorpseExplodeShroom.h"
 #include "game/actors/plants/HypnoShroom.h"
 #include "game/actors/plants/IceShroom.h"
 #include "game/actors/plants/Jalapeno.h"
@@ -224,6 +225,24 @@ TEST_F(InstantPlantTest, TheGulpBloomSwallowsABucketWearerWholeAndChewsForAbout3
     EXPECT_EQ(clip->CurrentSequence(), game::Chomper::kChewState);
     Frames(60 * 3 + 30);
     EXPECT_EQ(clip->CurrentSequence(), game::Chomper::kIdleState);
+}
+
+TEST_F(InstantPlantTest, ThePyreCapChargesItsEaterWhichBlastsItsNeighboursWhenItDies) {
+    EXPECT_FLOAT_EQ(game::CorpseExplodeShroom::Charge(270)[game::Element::Fire], 1305);
+    MakeLawn();
+    auto* cap = Plant<game::CorpseExplodeShroom>("PyreCap", {2, 2});
+    ASSERT_NE(cap, nullptr);
+    game::BasicZombie* eater = Zombie(Base(3, 2) + Vec2{-0.2f, 0});
+    ASSERT_NE(eater, nullptr);
+    Creature* beside = Tough(Base(3, 3));
+    Creature* far = Tough(Base(6, 2));
+    Frames(60 * 4);
+    EXPECT_EQ(eater->camp, game::Camp::ZOMBIE);
+    EXPECT_EQ(Lost(*beside), 0);
+    eater->OnGetDamage(game::Damage::ONE * 1e5f, nullptr);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Lost(*beside), game::CorpseExplodeShroom::Charge(eater->maxHp)[game::Element::Fire]);
+    EXPECT_EQ(Lost(*far), 0);
 }
 
 }  // namespace
