@@ -9,7 +9,9 @@
 #include "game/actors/plants/Jalapeno.h"
 #include "game/actors/plants/LightningCherryBomb.h"
 #include "game/actors/plants/PotatoMine.h"
+#include "game/actors/plants/Squash.h"
 #include "game/actors/projectiles/ProjectileFixture.h"
+#include "game/lawn/GridSystem.h"
 #include "game/rules/Vec2i.h"
 
 namespace vorn::test {
@@ -243,6 +245,35 @@ TEST_F(InstantPlantTest, ThePyreCapChargesItsEaterWhichBlastsItsNeighboursWhenIt
     Frames(2);
     EXPECT_FLOAT_EQ(Lost(*beside), game::CorpseExplodeShroom::Charge(eater->maxHp)[game::Element::Fire]);
     EXPECT_EQ(Lost(*far), 0);
+}
+
+TEST_F(InstantPlantTest, TheRamGourdFreesItsCellAndLandsOnTheNearestEnemyOrOnItsOwnCell) {
+    for (bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "the zombie stays" : "the zombie is gone after the look");
+        Restart();
+        auto* gourd = Plant<game::Squash>("RamGourd", {2, 1});
+        ASSERT_NE(gourd, nullptr);
+        const Ref<Object> gourdObject(&gourd->Owner());
+        Frames(2);
+        Creature* zombie = Tough(Base(3, 1) + Vec2{-0.3f, 0});
+        Frames(2);
+        ASSERT_TRUE(gourd->detected());
+        game::VornGrid* cell = game::GridSystem::Current()->Cell(2, 1);
+        EXPECT_EQ((*cell)[game::PlantType::Normal], nullptr);
+        const float startX = X(*gourd);
+        if (!stays) Destroy(&zombie->Owner());
+        Frames(60);
+        // In the air: with nobody left to jump at it goes straight up over its own cell.
+        if (!stays) {
+            EXPECT_FLOAT_EQ(gourd->jumpX(), 0);
+            EXPECT_NEAR(X(*gourd), startX, 1e-3f);
+        }
+        Frames(60 * 2);
+        EXPECT_TRUE(Gone(gourdObject));
+        if (stays) {
+            EXPECT_GT(Lost(*zombie), 0);
+        }
+    }
 }
 
 }  // namespace
