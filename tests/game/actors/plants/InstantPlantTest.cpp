@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/anim/MovieClip.h"
 #include "game/actors/plants/Bomb.h"
 #include "game/actors/plants/Chomper.h"
@@ -9,6 +12,7 @@
 #include "game/actors/plants/Jalapeno.h"
 #include "game/actors/plants/LightningCherryBomb.h"
 #include "game/actors/plants/PotatoMine.h"
+#include "game/actors/plants/SpikeMine.h"
 #include "game/actors/plants/Squash.h"
 #include "game/actors/projectiles/ProjectileFixture.h"
 #include "game/lawn/GridSystem.h"
@@ -274,6 +278,26 @@ TEST_F(InstantPlantTest, TheRamGourdFreesItsCellAndLandsOnTheNearestEnemyOrOnIts
             EXPECT_GT(Lost(*zombie), 0);
         }
     }
+}
+
+TEST_F(InstantPlantTest, TheThornSpudBurstsIntoSixteenThornsAllRoundWithItsDamage) {
+    MakeLawn();
+    auto* spud = Plant<game::SpikeMine>("ThornSpud", {4, 2});
+    ASSERT_NE(spud, nullptr);
+    const float damage = spud->damage[game::Element::Physical];
+    Frames(60 * 11);
+    Tough(Base(4, 2));
+    Frames(2);
+    std::set<int> headings;
+    for (Object* o : scene->RootObjects()) {
+        auto* thorn = o->GetComponent<game::Projectile>();
+        if (!thorn || o->IsDestroyPending()) continue;
+        EXPECT_FLOAT_EQ(thorn->damage[game::Element::Physical], damage);
+        const Vec2 v = thorn->velocity();
+        headings.insert(static_cast<int>(std::lround(std::atan2(v.y, v.x) * 180 / 3.14159265f / 22.5f + 16)) %
+                        16);
+    }
+    EXPECT_EQ(headings.size(), 16u);
 }
 
 }  // namespace
