@@ -14,6 +14,7 @@
 #include "game/actors/plants/PotatoMine.h"
 #include "game/actors/plants/SpikeMine.h"
 #include "game/actors/plants/Squash.h"
+#include "game/actors/plants/TeleportShroom.h"
 #include "game/actors/projectiles/ProjectileFixture.h"
 #include "game/lawn/GridSystem.h"
 #include "game/rules/Vec2i.h"
@@ -298,6 +299,23 @@ TEST_F(InstantPlantTest, TheThornSpudBurstsIntoSixteenThornsAllRoundWithItsDamag
                         16);
     }
     EXPECT_EQ(headings.size(), 16u);
+}
+
+TEST_F(InstantPlantTest, TheDriftCapCarriesEveryZombieThreeCellsBackButNotPastTheLawn) {
+    MakeLawn();
+    Plant<game::TeleportShroom>("DriftCap", {0, 0});
+    const game::GridGeometry& grid = TestGeometry();
+    Creature* near = Tough(Base(1, 3));
+    Creature* edge = Tough(Base(7, 1));
+    Creature* outside = Tough(Vec2{grid.right() + 0.5f, Base(0, 2).y});
+    Creature* friendly = Target(Base(2, 4), game::Camp::PLANT);
+    const float nearX = X(*near), friendlyX = X(*friendly);
+    Frames(90);
+    EXPECT_FLOAT_EQ(X(*near), nearX + 3 * grid.gridSize.x);
+    EXPECT_FLOAT_EQ(X(*edge), grid.right());
+    EXPECT_FLOAT_EQ(X(*outside), grid.right() + 0.5f);
+    EXPECT_FLOAT_EQ(X(*friendly), friendlyX);
+    EXPECT_EQ(Lost(*near), 0);
 }
 
 }  // namespace
