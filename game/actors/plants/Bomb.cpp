@@ -34,14 +34,21 @@ void Bomb::CheckClipUse(ClipCheck& check) const {
     check.Sequence(kExplodeState, "Explode");
 }
 
-std::vector<Creature*>& Bomb::EnemiesOf(Camp camp, const std::vector<Collider*>& colliders,
-                                        std::vector<Creature*>& out) {
+std::vector<Creature*>& Bomb::CreaturesOf(const std::vector<Collider*>& colliders,
+                                          std::vector<Creature*>& out) {
     out.clear();
     for (Collider* c : colliders) {
         Creature* creature = c->Owner().GetComponentInParent<Creature>();
-        if (!creature || creature->camp == camp || !creature->isAlive()) continue;
+        if (!creature || !creature->isAlive()) continue;
         if (std::find(out.begin(), out.end(), creature) == out.end()) out.push_back(creature);
     }
+    return out;
+}
+
+std::vector<Creature*>& Bomb::EnemiesOf(Camp camp, const std::vector<Collider*>& colliders,
+                                        std::vector<Creature*>& out) {
+    CreaturesOf(colliders, out);
+    std::erase_if(out, [camp](const Creature* c) { return c->camp == camp; });
     return out;
 }
 

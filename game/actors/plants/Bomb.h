@@ -39,7 +39,10 @@ public:
 
     bool exploded() const { return m_Exploded; }
 
-    // The creatures of another camp than `camp` owning the colliders, each once, in order.
+    // The live creatures owning the colliders, each once, in order.
+    static std::vector<Creature*>& CreaturesOf(const std::vector<Collider*>& colliders,
+                                               std::vector<Creature*>& out);
+    // Those of another camp than `camp`.
     static std::vector<Creature*>& EnemiesOf(Camp camp, const std::vector<Collider*>& colliders,
                                              std::vector<Creature*>& out);
 

@@ -31,12 +31,16 @@ void IceShroom::Trigger_Freeze() {
     m_Done = true;
     const Vec2 middle = grid->GetCenterPosition(Vec2i{grid->gridCount.x / 2, grid->gridCount.y / 2});
     OverlapUtil::GetExplodeAreaColliders(middle, kReach, m_Colliders);
-    const Damage hit = GetAttributedDamage(damage);
-    for (Creature* enemy : Bomb::EnemiesOf(camp, m_Colliders, m_Enemies)) {
-        if (enemy->Enabled()) enemy->OnGetDamage(hit, nullptr);
-    }
+    Breathe(Bomb::CreaturesOf(m_Colliders, m_Everyone));
     if (Object* frost = explosion.Get()) Instantiate(*frost, GetTransform().Position() + Vec3(0, 1, 0));
     Destroy(&Owner());
+}
+
+void IceShroom::Breathe(const std::vector<Creature*>& everyone) {
+    const Damage hit = GetAttributedDamage(damage);
+    for (Creature* c : everyone) {
+        if (c->camp != camp && c->Enabled()) c->OnGetDamage(hit, nullptr);
+    }
 }
 
 VORN_REGISTER_COMPONENT_PLAIN(IceShroom, "Game::IceShroom");

@@ -33,9 +33,14 @@ public:
     // Frame event at the end of "Idle".
     void Trigger_Freeze();
 
+protected:
+    // What the breath does to every live creature on the lawn (itself and its own camp included);
+    // the base freezes the enabled enemies.
+    virtual void Breathe(const std::vector<Creature*>& everyone);
+
 private:
     std::vector<Collider*> m_Colliders;
-    std::vector<Creature*> m_Enemies;
+    std::vector<Creature*> m_Everyone;
     bool m_Done = false;
 };
 

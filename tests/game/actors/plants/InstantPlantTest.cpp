@@ -7,6 +7,7 @@
 #include "game/actors/plants/Bomb.h"
 #include "game/actors/plants/Chomper.h"
 #include "game/actors/plants/CorpseExplodeShroom.h"
+#include "game/actors/plants/HolyIceShroom.h"
 #include "game/actors/plants/HypnoShroom.h"
 #include "game/actors/plants/IceShroom.h"
 #include "game/actors/plants/Jalapeno.h"
@@ -316,6 +317,20 @@ TEST_F(InstantPlantTest, TheDriftCapCarriesEveryZombieThreeCellsBackButNotPastTh
     EXPECT_FLOAT_EQ(X(*outside), grid.right() + 0.5f);
     EXPECT_FLOAT_EQ(X(*friendly), friendlyX);
     EXPECT_EQ(Lost(*near), 0);
+}
+
+TEST_F(InstantPlantTest, TheBlessFrostBlessesItsSidesPlantsAndTurnedZombiesOnly) {
+    MakeLawn();
+    Plant<game::HolyIceShroom>("BlessFrost", {0, 0});
+    game::Plant* plant = TestPlant(Base(3, 2));
+    game::BasicZombie* turned = Zombie(Base(6, 1));
+    game::BasicZombie* enemy = Zombie(Base(7, 3));
+    ASSERT_TRUE(plant && turned && enemy);
+    turned->JoinPlantCamp(game::HypnoShroom::kHypnotisedColor);
+    Frames(90);
+    EXPECT_EQ(plant->auraCount(), 1u);
+    EXPECT_EQ(turned->auraCount(), 1u);
+    EXPECT_EQ(enemy->auraCount(), 0u);
 }
 
 }  // namespace
