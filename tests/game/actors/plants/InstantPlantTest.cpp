@@ -6,6 +6,7 @@
 #include "engine/anim/MovieClip.h"
 #include "game/actors/plants/Bomb.h"
 #include "game/actors/plants/Chomper.h"
+#include "game/actors/plants/CoffeeBean.h"
 #include "game/actors/plants/CorpseExplodeShroom.h"
 #include "game/actors/plants/HolyIceShroom.h"
 #include "game/actors/plants/HypnoShroom.h"
@@ -331,6 +332,24 @@ TEST_F(InstantPlantTest, TheBlessFrostBlessesItsSidesPlantsAndTurnedZombiesOnly)
     EXPECT_EQ(plant->auraCount(), 1u);
     EXPECT_EQ(turned->auraCount(), 1u);
     EXPECT_EQ(enemy->auraCount(), 0u);
+}
+
+TEST_F(InstantPlantTest, TheWakeBeanRidsThePlantUnderItOfItsStatesAndGivesItTheAura) {
+    MakeLawn();
+    game::Plant* plant = TestPlant(Base(3, 2));
+    Frames(2);
+    plant->OnGetDamage(game::Damage::Of(game::Element::Cold, 1) + game::Damage::Of(game::Element::Poison, 5),
+                       nullptr);
+    plant->abnormalTimes.freeze = 5;
+    ASSERT_TRUE(plant->IsFrozen());
+    ASSERT_TRUE(plant->IsPoisoned());
+    ASSERT_GT(plant->abnormalTimes.slow, 0);
+    Plant<game::CoffeeBean>("WakeBean", {3, 2});
+    Frames(90);
+    EXPECT_FALSE(plant->IsFrozen());
+    EXPECT_FALSE(plant->IsPoisoned());
+    EXPECT_EQ(plant->abnormalTimes.slow, 0);
+    EXPECT_EQ(plant->auraCount(), 1u);
 }
 
 }  // namespace
