@@ -132,6 +132,10 @@ public:
     // A creature whose auras are carried unseen (one swimming under water).
     virtual bool HidesAuras() const { return false; }
 
+    // Eaten whole by a plant: no hit points left, whatever its armour; kinds that leave a body
+    // leave none.
+    virtual void Swallow() { hp(0); }
+
     // Plants and zombies answer for their kind; the base is neither.
     virtual bool IsPlant() const { return false; }
     // Only plants carry tags; a zombie reads them through this (a vaulter will not jump a mine).

@@ -1,9 +1,32 @@
 #include "game/actors/plants/HypnoShroom.h"
 
-#include "game/actors/creatures/Creature.h"
+#include "engine/core/Core.h"
+#include "game/actors/creatures/IDamageHolder.h"
 #include "game/rules/profiles/PlayerManager.h"
 
 namespace vorn::game {
+
+void HypnoShroom::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v.Field("mindControl", mindControl);
+}
+
+void HypnoShroom::OnGetDamage(Damage damage, IDamageHolder* damageHolder) {
+    Super::OnGetDamage(damage, damageHolder);
+    // Only a zombie's own bite hands it the spores: shots and blasts just hurt.
+    auto* eater = dynamic_cast<Creature*>(damageHolder);
+    if (m_Used || !eater || !eater->IsZombie() || !eater->edible || !eater->isAlive() || eater->camp == camp)
+        return;
+    m_Used = true;
+    ControlZombie(*eater);
+    if (Object* swirl = mindControl.Get())
+        Instantiate(*swirl, eater->GetTransform().Position() + Vec3(0, 1, 0));
+    Destroy(&Owner());
+}
+
+void HypnoShroom::ControlZombie(Creature& zombie) {
+    ControlZombie(*this, zombie);
+}
 
 void HypnoShroom::AttributeToSummoned(const Creature& summoner, Creature& summoned) {
     summoned.attribute.damageMultiple = summoner.attribute.damageMultiple;
@@ -19,5 +42,7 @@ void HypnoShroom::ControlZombie(const Creature& summoner, Creature& zombie, Colo
     zombie.JoinPlantCamp(color);
     AttributeToSummoned(summoner, zombie);
 }
+
+VORN_REGISTER_COMPONENT_PLAIN(HypnoShroom, "Game::HypnoShroom");
 
 }  // namespace vorn::game

@@ -51,6 +51,10 @@ public:
     void OnDestroy() override;
 
     bool IsZombie() const override { return true; }
+    void Swallow() override {
+        dieWithoutBody = true;
+        Super::Swallow();
+    }
     float altitude() const override;
     // Exactly 0 first puts the zombie on the ground line of the row its height lies in.
     void altitude(float value) override;
