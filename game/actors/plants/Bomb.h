@@ -31,6 +31,7 @@ public:
     void Awake() override;
     void Start() override;
     void CheckClipUse(ClipCheck& check) const override;
+    bool IsBomb() const override { return true; }
 
     // What the blast does; the base hurts the enemies in the square round its cell.
     virtual void DamageEnemies();

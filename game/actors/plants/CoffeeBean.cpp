@@ -5,6 +5,8 @@
 #include "game/actors/creatures/Aura.h"
 #include "game/actors/creatures/AuraKinds.h"
 #include "game/lawn/GridSystem.h"
+#include "game/rules/MessageView.h"
+#include "game/rules/text/GameText.h"
 
 namespace vorn::game {
 
@@ -22,6 +24,14 @@ void CoffeeBean::Start() {
 
 void CoffeeBean::CheckClipUse(ClipCheck& check) const {
     check.Sequence(kCrumbleState, "Crumble");
+}
+
+bool CoffeeBean::CanPlant(VornGrid& cell) {
+    if (!cell[PlantType::Normal]) {
+        MessageView::ShowRefusal(GameText::Get(texts::kPlantChooseAPlant));
+        return false;
+    }
+    return BaseCanPlant(cell);
 }
 
 void CoffeeBean::Trigger_Wake() {

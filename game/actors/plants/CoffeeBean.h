@@ -18,6 +18,8 @@ public:
     void VisitFields(FieldVisitor& v) override;
     void Start() override;
     void CheckClipUse(ClipCheck& check) const override;
+    // Only onto a cell with a plant in its Normal slot; otherwise the base rule.
+    bool CanPlant(VornGrid& cell) override;
 
     // Frame event at the end of "Crumble".
     void Trigger_Wake();

@@ -8,6 +8,8 @@
 #include "game/actors/plants/Bomb.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/OverlapUtil.h"
+#include "game/rules/MessageView.h"
+#include "game/rules/text/GameText.h"
 
 namespace vorn::game {
 
@@ -27,6 +29,14 @@ void PotatoMine::Start() {
 
 void PotatoMine::CheckClipUse(ClipCheck& check) const {
     check.Sequence(kRiseState, "Rise").Sequence(kArmedState, "Armed").Sequence(kMashedState, "Mashed");
+}
+
+bool PotatoMine::CanPlant(VornGrid& cell) {
+    if (cell.type == GridType::Water) {
+        MessageView::ShowRefusal(GameText::Format(texts::kPlantMineWater, name));
+        return false;
+    }
+    return BaseCanPlant(cell);
 }
 
 void PotatoMine::Update() {

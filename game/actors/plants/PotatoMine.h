@@ -36,6 +36,8 @@ public:
     void OnGetDamage(Damage hit, IDamageHolder* damageHolder) override;
     void CheckClipUse(ClipCheck& check) const override;
     Vec2 GetDamagePosition() const override { return {0, 0}; }
+    // Never in water; otherwise the base rule.
+    bool CanPlant(VornGrid& cell) override;
 
     // What the blast does; the base hurts the enemies on its cell.
     virtual void Explode();

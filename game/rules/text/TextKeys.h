@@ -134,6 +134,8 @@ inline const TextKey<> kPlantNeedFlowerPot{"plant.need_flower_pot"};
 inline const TextKey<1> kPlantTakeRoot{"plant.take_root"};
 inline const TextKey<> kPlantOnIceRink{"plant.on_ice_rink"};
 inline const TextKey<> kPlantFlowerPotHardGround{"plant.flower_pot_hard_ground"};
+inline const TextKey<1> kPlantMineWater{"plant.mine_water"};
+inline const TextKey<> kPlantChooseAPlant{"plant.choose_a_plant"};
 inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
 // The lily pad's name, which the water plants that replace it look for; and the refusal of one
 // round a plant already standing on the pad (without the usual exclamation mark).

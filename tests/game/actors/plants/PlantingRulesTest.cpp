@@ -3,8 +3,10 @@
 
 #include "PlantingFixture.h"
 #include "game/actors/plants/Cattail.h"
+#include "game/actors/plants/CoffeeBean.h"
 #include "game/actors/plants/FlowerPot.h"
 #include "game/actors/plants/Lilypad.h"
+#include "game/actors/plants/PotatoMine.h"
 #include "game/actors/plants/Pumpkin.h"
 #include "game/screens/hud/Subtitle.h"
 
@@ -42,6 +44,11 @@ TEST_F(PlantingRulesTest, EachRuleRefusesWithItsOwnTextInItsOrder) {
             p.plantingGround = GridType::Water;
             p.basePlant = "睡莲";
         });
+    };
+    auto mine = [](PlantingRulesTest& t) -> Plant* { return t.Candidate<game::PotatoMine>("伏地薯"); };
+    auto bean = [](PlantingRulesTest& t) -> Plant* {
+        return t.Candidate<game::CoffeeBean>(
+            "醒神豆", [](game::CoffeeBean& p) { p.type = game::PlantType::Consumable; });
     };
     struct Case {
         const char* what;
@@ -123,6 +130,11 @@ TEST_F(PlantingRulesTest, EachRuleRefusesWithItsOwnTextInItsOrder) {
         {"a pumpkin round a cattail", kWater,
          [](PlantingRulesTest& t, Vec2i c) { t.Put<game::Cattail>(c, "蒲尾叉"); }, pumpkin, nullptr},
         {"a cattail on the lawn", kSoil, plantIn, cattail, "蒲尾叉只能种在睡莲上"},
+        {"a mine on water", kWater, nothing, mine, "伏地薯不能种在水里"},
+        {"a mine on a pad", kWater, lilypadIn, mine, "伏地薯不能种在水里"},
+        {"a mine on soil", kSoil, nothing, mine, nullptr},
+        {"a wake bean on an empty cell", kSoil, nothing, bean, "请选择一个植物!"},
+        {"a wake bean on a plant", kSoil, plantIn, bean, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
