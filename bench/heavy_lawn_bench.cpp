@@ -75,11 +75,10 @@ public:
     void SetClip(const SDL_Rect*) override {}
     SDL_Surface* ReadPixels() override { return nullptr; }
     void EndFrame() override {}
-    void DrawGeometry(vorn::TextureId texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+    void DrawGeometry(vorn::TextureId texture, const SDL_Vertex* vertices, int, const int* indices,
                       int indexCount) override {
         if (!recording) return;
         // One draw per quad (two triangles), as plain SDL code would hand them over.
-        (void)vertexCount;
         for (int i = 0; i + 6 <= indexCount; i += 6) {
             Draw d{texture, {}, {}};
             for (int k = 0; k < 6; ++k) {
@@ -136,8 +135,9 @@ struct Lawn {
         // Torchwoods in the sixth column light the peas of the five columns behind them.
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 9; ++column)
-                Unkillable(Spawn(column == 5 ? "templates/plants/Torchwood.json" : "templates/plants/BeanSprout.json",
-                                 grid->GetBasePosition(column, row)));
+                Unkillable(Spawn(
+                    column == 5 ? "templates/plants/Torchwood.json" : "templates/plants/BeanSprout.json",
+                    grid->GetBasePosition(column, row)));
         TopUp();
         for (int i = 0; i < kWarmFrames; ++i) {
             runtime->Step();
@@ -172,21 +172,27 @@ struct Lawn {
             if (auto* c = o->GetComponent<vorn::game::Creature>(); c && c->camp == vorn::game::Camp::ZOMBIE) {
                 ++zombies;
                 vorn::Vec3 at = o->GetTransform().Position();
-                if (at.x < left - 1) o->GetTransform().SetPosition({right + random.Range(0.0f, 2.0f), at.y, at.z});
+                if (at.x < left - 1)
+                    o->GetTransform().SetPosition({right + random.Range(0.0f, 2.0f), at.y, at.z});
             }
         }
         for (; zombies < load.zombies; ++zombies) {
             vorn::Vec2 at = grid->GetBasePosition(8, Row()) + vorn::Vec2{random.Range(-1.0f, 3.0f), 0};
-            Unkillable(Spawn(std::string("templates/zombies/") + kZombieKinds[random.Range(0, 4)] + ".json", at));
+            Unkillable(
+                Spawn(std::string("templates/zombies/") + kZombieKinds[random.Range(0, 4)] + ".json", at));
         }
         for (; projectiles < load.projectiles; ++projectiles) {
             vorn::Vec2 at = grid->GetBasePosition(0, Row()) + vorn::Vec2{random.Range(0.0f, 12.0f), 0.6f};
-            Spawn("templates/projectiles/Pea.json", at)->GetComponent<vorn::game::Projectile>()->velocity({1, 0});
+            Spawn("templates/projectiles/Pea.json", at)
+                ->GetComponent<vorn::game::Projectile>()
+                ->velocity({1, 0});
         }
     }
 };
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -223,8 +229,12 @@ void FullFrame(benchmark::State& state, LawnLoad load) {
     state.counters["quads"] = lawn.render->LastFrame().quads;
     state.counters["bodies"] = static_cast<double>(lawn.world->BodyCount());
 }
-void BM_HeavyLawnFrame(benchmark::State& state) { FullFrame(state, kHeavy); }
-void BM_StressLawnFrame(benchmark::State& state) { FullFrame(state, kStress); }
+void BM_HeavyLawnFrame(benchmark::State& state) {
+    FullFrame(state, kHeavy);
+}
+void BM_StressLawnFrame(benchmark::State& state) {
+    FullFrame(state, kStress);
+}
 BENCHMARK(BM_HeavyLawnFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_StressLawnFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -245,8 +255,12 @@ void PhysicsStep(benchmark::State& state, LawnLoad load) {
     }
     ReportFrames(state, "step", frames);
 }
-void BM_HeavyLawnPhysics(benchmark::State& state) { PhysicsStep(state, kHeavy); }
-void BM_StressLawnPhysics(benchmark::State& state) { PhysicsStep(state, kStress); }
+void BM_HeavyLawnPhysics(benchmark::State& state) {
+    PhysicsStep(state, kHeavy);
+}
+void BM_StressLawnPhysics(benchmark::State& state) {
+    PhysicsStep(state, kStress);
+}
 BENCHMARK(BM_HeavyLawnPhysics)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_StressLawnPhysics)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
@@ -322,7 +336,8 @@ void BareBox2D(benchmark::State& state, LawnLoad load) {
         auto t1 = Clock::now();
         frames.push_back(Ms(t1 - t0));
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        for (b2Body* b : listener.spent) b->SetTransform(b2Vec2(left + random.Range(0.0f, 13.0f), b->GetPosition().y), 0);
+        for (b2Body* b : listener.spent)
+            b->SetTransform(b2Vec2(left + random.Range(0.0f, 13.0f), b->GetPosition().y), 0);
         listener.spent.clear();
         for (b2Body* b = bare.GetBodyList(); b; b = b->GetNext()) {
             float x = b->GetPosition().x;
@@ -333,8 +348,12 @@ void BareBox2D(benchmark::State& state, LawnLoad load) {
     ReportFrames(state, "step", frames);
     state.counters["begins"] = static_cast<double>(listener.begins);
 }
-void BM_HeavyLawnBareBox2D(benchmark::State& state) { BareBox2D(state, kHeavy); }
-void BM_StressLawnBareBox2D(benchmark::State& state) { BareBox2D(state, kStress); }
+void BM_HeavyLawnBareBox2D(benchmark::State& state) {
+    BareBox2D(state, kHeavy);
+}
+void BM_StressLawnBareBox2D(benchmark::State& state) {
+    BareBox2D(state, kStress);
+}
 BENCHMARK(BM_HeavyLawnBareBox2D)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_StressLawnBareBox2D)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
@@ -392,8 +411,9 @@ void BM_HeavyLawnBareRenderGeometry(benchmark::State& state) {
         SDL_RenderClear(renderer);
         for (size_t i = 0; i < lawn.recorder->draws.size(); ++i) {
             auto& d = lawn.recorder->draws[i];
-            SDL_RenderGeometry(renderer, drawTextures[i], d.vertices.data(), static_cast<int>(d.vertices.size()),
-                               d.indices.data(), static_cast<int>(d.indices.size()));
+            SDL_RenderGeometry(renderer, drawTextures[i], d.vertices.data(),
+                               static_cast<int>(d.vertices.size()), d.indices.data(),
+                               static_cast<int>(d.indices.size()));
         }
         SDL_RenderPresent(renderer);
         auto t1 = Clock::now();
