@@ -1,7 +1,7 @@
 #pragma once
 // Prints, after the usual table, the ratio of our benchmark's time to the bare library's time
 // measured in the same run: the figure a noisy machine cannot fake. With repetitions, the ratio
-// is that of the two medians.
+// is that of the two medians. A run may compare several pairs (`Add`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,22 +15,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // `ours` and `bare` are benchmark names; a run counts when its name is one of them exactly or
     // continues with "/" (an argument) and never when it continues with other letters.
-    RatioReporter(std::string ours, std::string bare, std::string label)
-        : m_Ours(std::move(ours)), m_Bare(std::move(bare)), m_Label(std::move(label)) {}
+    RatioReporter(std::string ours, std::string bare, std::string label) {
+        Add(std::move(ours), std::move(bare), std::move(label));
+    }
+    RatioReporter() = default;
+
+    void Add(std::string ours, std::string bare, std::string label) {
+        m_Pairs.push_back({std::move(ours), std::move(bare), std::move(label), {}, {}});
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
             std::string name = run.benchmark_name();
-            if (Matches(name, m_Ours)) m_OursTimes.push_back(run.GetAdjustedRealTime());
-            if (Matches(name, m_Bare)) m_BareTimes.push_back(run.GetAdjustedRealTime());
+            for (Pair& p : m_Pairs) {
+                if (Matches(name, p.ours)) p.oursTimes.push_back(run.GetAdjustedRealTime());
+                if (Matches(name, p.bare)) p.bareTimes.push_back(run.GetAdjustedRealTime());
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        double ours = Median(m_OursTimes), bare = Median(m_BareTimes);
-        if (ours > 0 && bare > 0) std::printf("%s: %.2f\n", m_Label.c_str(), ours / bare);
+        for (const Pair& p : m_Pairs) {
+            double ours = Median(p.oursTimes), bare = Median(p.bareTimes);
+            if (ours > 0 && bare > 0) std::printf("%s: %.2f\n", p.label.c_str(), ours / bare);
+        }
     }
 
 private:
@@ -43,8 +53,11 @@ private:
         size_t n = times.size();
         return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
-    std::string m_Ours, m_Bare, m_Label;
-    std::vector<double> m_OursTimes, m_BareTimes;
+    struct Pair {
+        std::string ours, bare, label;
+        std::vector<double> oursTimes, bareTimes;
+    };
+    std::vector<Pair> m_Pairs;
 };
 
 // Repetitions for a ratio that one slow stretch of a busy machine cannot move.
