@@ -136,4 +136,12 @@ inline const TextKey<> kPlantOnIceRink{"plant.on_ice_rink"};
 inline const TextKey<> kPlantFlowerPotHardGround{"plant.flower_pot_hard_ground"};
 inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
 
+// Money, the store and the daily reward.
+inline const TextKey<> kMoneyTitle{"money.title"};
+inline const TextKey<> kMoneyRewardTaken{"money.reward_taken"};
+inline const TextKey<> kStoreNoCoins{"store.no_coins"};
+inline const TextKey<> kStoreNoDiamonds{"store.no_diamonds"};
+inline const TextKey<1> kStoreEnsureBuy{"store.ensure_buy"};
+inline const TextKey<> kStoreBought{"store.bought"};
+
 }  // namespace vorn::game::texts
