@@ -108,6 +108,18 @@ int StoredSettings::GetInt(const std::string& key, int defaultValue) {
     return v ? *v : defaultValue;
 }
 
+int64_t StoredSettings::GetInt64(const std::string& key, int64_t defaultValue) {
+    if (const int* v = Find<int>(key)) return *v;
+    // Past the int range the store keeps the number as its JSON text.
+    const Foreign* text = Find<Foreign>(key);
+    if (!text) return defaultValue;
+    Json v = Json::parse(text->json, nullptr, false);
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max()) ? int64_t(v.get<uint64_t>())
+                                                                                  : defaultValue;
+    return v.is_number_integer() ? v.get<int64_t>() : defaultValue;
+}
+
 float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
     if (const float* v = Find<float>(key)) return *v;
     if (const int* v = Find<int>(key)) return static_cast<float>(*v);
@@ -125,6 +137,12 @@ bool StoredSettings::HasKey(const std::string& key) {
 
 void StoredSettings::SetInt(const std::string& key, int value) {
     Loaded().values[key] = value;
+}
+void StoredSettings::SetInt64(const std::string& key, int64_t value) {
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        Loaded().values[key] = static_cast<int>(value);
+    else
+        Loaded().values[key] = Foreign{std::to_string(value)};
 }
 void StoredSettings::SetFloat(const std::string& key, float value) {
     Loaded().values[key] = value;

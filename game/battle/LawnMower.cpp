@@ -1,6 +1,8 @@
 #include "game/battle/LawnMower.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/anim/MovieClip.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Creature.h"
+#include "game/actors/pickups/MoneyProvider.h"
 #include "game/actors/plants/SunProducer.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/lawn/GridSystem.h"
@@ -21,6 +24,28 @@ void LawnMower::VisitFields(FieldVisitor& v) {
     v.Field("damage", damage);
     v.Field("explosion", explosion);
     v.Field("killSun", killSun);
+}
+
+void LawnMower::OnCreated() {
+    Super::OnCreated();
+    Runtime::Current().Instances().Add(InstanceRegistry::KindId<LawnMower>(), *this);
+}
+
+void LawnMower::ConvertUnusedToCoins() {
+    MoneyProvider* money = MoneyProvider::Current();
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!money || !runtime) return;
+    std::vector<LawnMower*> waiting;
+    runtime->Instances().ForEach(InstanceRegistry::KindId<LawnMower>(), [&](Component& c) {
+        auto& mower = static_cast<LawnMower&>(c);
+        if (!mower.trigged() && !mower.Owner().IsDestroyPending()) waiting.push_back(&mower);
+    });
+    // The puffs are made after the registry walk.
+    for (LawnMower* mower : waiting) {
+        money->ConvertToCoin(mower->GetTransform().Position());
+        Destroy(&mower->Owner());
+    }
+    if (!waiting.empty()) Log::Event("money.mowers", std::to_string(waiting.size()));
 }
 
 void LawnMower::Start() {

@@ -29,7 +29,12 @@ public:
     TemplateRef explosion;    // created 1 unit above it when it runs into a wall
     TemplateRef killSun;      // left by each kill with the "solar_lawnmower" talent
 
+    // At the win every mower not set off turns into a silver coin (through the money provider)
+    // and goes.
+    static void ConvertUnusedToCoins();
+
     void VisitFields(FieldVisitor& v) override;
+    void OnCreated() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

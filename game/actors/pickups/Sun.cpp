@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/actors/effects/DropController.h"
 #include "game/actors/effects/ScaleAnimation.h"
+#include "game/actors/pickups/PickupFlight.h"
 #include "game/actors/pickups/PickupViews.h"
 #include "game/actors/pickups/SunBank.h"
 #include "game/lawn/FxProvider.h"
@@ -104,19 +105,9 @@ void Sun::AfterCollected() {
         return;
     }
     Transform& t = GetTransform();
-    Vec3 at = t.Position();
     const Vec2 goal = target->GetTransform().Position().xy();
-    Vec2 toGoal = goal - at.xy();
-    float distance = toGoal.Length();
-    if (distance > 1e-5f) {
-        float step = std::min(kFlySpeed * Time::DeltaTime(), distance);
-        Vec2 moved = at.xy() + toGoal * (step / distance);
-        at = {moved.x, moved.y, at.z};
-        t.SetPosition(at);
-        distance -= step;
-    }
-    float scale = std::min(distance + (1 - kShrinkLength), 1.0f);
-    t.SetLocalScale({scale, scale, scale});
+    const float distance = FlyTowards(t, goal, kFlySpeed, 1 - kShrinkLength);
+    const Vec3 at = t.Position();
     bool passed = m_Touched && (at.x < goal.x || at.y > goal.y);
     if (distance >= kArrivalRadius * Time::TimeScale() && !passed) return;
     m_Arrived = true;

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/creatures/Armor.h"
 #include "game/actors/creatures/ZombieRegistry.h"
+#include "game/actors/pickups/MoneyProvider.h"
 #include "game/actors/zombies/ZombieWatcher.h"
 #include "game/lawn/GridSystem.h"
 #include "game/rules/SceneSingleton.h"
@@ -231,8 +232,12 @@ void Zombie::Trigger_Destroy() {
 void Zombie::DropItemAndExp() {
     if (m_Rewarded) return;
     m_Rewarded = true;
-    // The battle credits the experience; zombies drop no coins yet (see "Deferred" in
-    // docs/ARCHITECTURE.md).
+    GridSystem* grid = GridSystem::Current();
+    MoneyProvider* money = MoneyProvider::Current();
+    const Vec2 at = GetTransform().Position().xy();
+    if (money && money->IsActiveAndEnabled() && (!grid || at.x <= grid->right() + kCoinDropRight))
+        money->SpawnCoin(at, moneyDropScale() * strength);
+    // The battle credits the experience.
     if (ZombieWatcher* watcher = SceneSingleton<ZombieWatcher>::Get()) watcher->OnZombieKilled(*this);
     Log::Event("zombie.death", Owner().Name());
 }

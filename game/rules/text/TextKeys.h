@@ -167,4 +167,12 @@ inline const TextKey<> kAwardTalentTitle{"screens.award_talent_title"};
 inline const TextKey<> kAwardTalentName{"screens.award_talent_name"};
 inline const TextKey<> kAwardTalentDescription{"screens.award_talent_description"};
 
+// Money, the store and the daily reward.
+inline const TextKey<> kMoneyTitle{"money.title"};
+inline const TextKey<> kMoneyRewardTaken{"money.reward_taken"};
+inline const TextKey<> kStoreNoCoins{"store.no_coins"};
+inline const TextKey<> kStoreNoDiamonds{"store.no_diamonds"};
+inline const TextKey<1> kStoreEnsureBuy{"store.ensure_buy"};
+inline const TextKey<> kStoreBought{"store.bought"};
+
 }  // namespace vorn::game::texts

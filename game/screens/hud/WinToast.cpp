@@ -4,9 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/effects/AudioController.h"
+#include "game/actors/pickups/Money.h"
+#include "game/actors/pickups/MoneyProvider.h"
 #include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/Plant.h"
 #include "game/battle/GameController.h"
+#include "game/battle/LawnMower.h"
 #include "game/screens/hud/HUD.h"
 
 namespace vorn::game {
@@ -86,16 +89,22 @@ void WinToast::OnClick() {
     if (auto* sound = GetComponent<AudioSource>()) sound->Play();
     if (auto* button = Owner().GetComponentInChildren<Button>(true)) button->SetInteractable(false);
     if (AudioController* music = AudioController::Current()) music->Pause();
-    // Coins join this when zombies drop them.
     Sun::CollectAll();
+    Money::CollectAll();
     Log::Event("battle.win_clicked");
 }
 
 void WinToast::Event_AfterRaise() {
     Log::Event("battle.win_raised", m_AwardPlant ? "plant" : "coins");
+    if (m_AwardPlant) return;
+    if (MoneyProvider* money = MoneyProvider::Current()) {
+        const Vec3 at = GetTransform().Position();
+        money->SpawnFiveCoin({at.x, at.y}, awardType);
+    }
 }
 
 void WinToast::Event_AfterLightsGrow() {
+    LawnMower::ConvertUnusedToCoins();
     Log::Event("battle.win_lights");
 }
 

@@ -52,6 +52,23 @@ TEST_F(StoredSettingsTest, OnlyFlushedValuesSurviveARestart) {
     EXPECT_NE(Files::ReadAll(FilePath()).data.find("0.8"), std::string::npos);
 }
 
+TEST_F(StoredSettingsTest, WholeNumbersPastTheIntRangeSurviveARestart) {
+    // 2038-01-19 03:14:08 UTC is one second past the int range; an old int value still reads.
+    const int64_t past2038 = int64_t(2147483647) + 1;
+    StoredSettings::SetInt64("late", past2038);
+    StoredSettings::SetInt64("early", 1700000000);
+    StoredSettings::SetInt("old", 1600000000);
+    ASSERT_TRUE(StoredSettings::Flush());
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt64("late"), past2038);
+    EXPECT_EQ(StoredSettings::GetInt64("early"), 1700000000);
+    EXPECT_EQ(StoredSettings::GetInt("early"), 1700000000) << "an int while it fits";
+    EXPECT_EQ(StoredSettings::GetInt64("old"), 1600000000);
+    StoredSettings::SetString("text", "12");
+    EXPECT_EQ(StoredSettings::GetInt64("text", -1), -1);
+    EXPECT_EQ(StoredSettings::GetInt64("missing", -2), -2);
+}
+
 TEST_F(StoredSettingsTest, UnknownKeysSurviveAFlush) {
     const char* foreign = R"({"future": [1, {"a": null}], "flag": true, "huge": 99999999999, "whole": 2.0})";
     ASSERT_TRUE(Files::WriteAtomic(FilePath(), foreign));

@@ -1,9 +1,13 @@
 #include "engine/ui/Text.h"
 #include "game/actors/effects/DropController.h"
+#include "game/actors/pickups/Money.h"
+#include "game/actors/pickups/MoneyProvider.h"
 #include "game/actors/pickups/Sun.h"
 #include "game/actors/pickups/SunBank.h"
 #include "game/actors/plants/Plant.h"
 #include "game/battle/BattleContext.h"
+#include "game/battle/LawnMower.h"
+#include "game/rules/profiles/PlayerManager.h"
 #include "game/screens/hud/WinToast.h"
 #include "support/UiFixture.h"
 
@@ -55,6 +59,43 @@ TEST_F(WinToastTest, ItsClickCollectsEverySunLyingOnTheLawnOnce) {
     runtime->StepFrames(60 * 3);
     for (const Ref<Object>& sun : suns) EXPECT_FALSE(sun);
     EXPECT_EQ(Sun::Value(), 75);
+}
+
+TEST_F(WinToastTest, WithoutAnAwardPlantItReleasesFiveCoinsAndTurnsUnusedMowersIntoCoins) {
+    auto player = std::make_shared<Player>();
+    PlayerManager::SetCurrentPlayer(player);
+    auto* money = Object::Create("Money")->AddComponent<MoneyProvider>();
+    money->sliverCoin.SetPath("templates/money/SilverCoin.json");
+    money->goldCoin.SetPath("templates/money/GoldCoin.json");
+    money->lawnMowerPuff.SetPath("templates/money/MowerPuff.json");
+    money->collectPoint = Object::Create("CollectPoint");
+    std::vector<Ref<Object>> mowers;
+    for (float y : {1.0f, -1.0f, -3.0f}) {
+        Object* o = Object::Create("Mower");
+        o->GetTransform().SetPosition({-8, y, 0});
+        o->AddComponent<LawnMower>();
+        mowers.emplace_back(o);
+    }
+    mowers[2]->GetComponent<LawnMower>()->trigged(true);  // set off: it stays a mower
+    auto* toast = Object::Create("WinToast")->AddComponent<WinToast>();
+    toast->awardType = WinToast::kGoldCoins;
+    runtime->StepFrames(1);
+    toast->Event_AfterRaise();
+    toast->Event_AfterLightsGrow();
+    runtime->StepFrames(1);
+    EXPECT_FALSE(mowers[0]);
+    EXPECT_FALSE(mowers[1]);
+    EXPECT_TRUE(mowers[2]);
+    runtime->StepFrames(60 * 3);
+    EXPECT_EQ(player->coinCount, 5 * 50 + 2 * 10) << "five gold coins and two silver ones";
+
+    // With an award plant the toast shows the packet and releases nothing.
+    player->coinCount = 0;
+    toast->SetAwardPlant(runtime->CreateTemplateObject("Plant"));
+    toast->Event_AfterRaise();
+    runtime->StepFrames(60 * 3);
+    EXPECT_EQ(player->coinCount, 0);
+    PlayerManager::SetCurrentPlayer(nullptr);
 }
 
 }  // namespace
