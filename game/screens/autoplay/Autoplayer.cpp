@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
 #include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/FlowerPot.h"
 #include "game/actors/plants/Imitater.h"
@@ -31,7 +32,13 @@ namespace vorn::game {
 
 namespace {
 
+// Where a press hits it: the middle of a screen element's rectangle, else its position.
 Vec2 WorldOf(const Component& c) {
+    if (const RectTransform* rect = c.Owner().GetComponent<RectTransform>()) {
+        Vec2 corners[4];
+        rect->WorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
     return c.Owner().GetTransform().Position().xy();
 }
 
@@ -137,30 +144,40 @@ bool Autoplayer::Choose() {
     // Producers first, then shooters, walls and the rest, each in the chooser's order; a packet
     // that did not go into the bank when pressed is not pressed again.
     auto offered = [&](const SeedPacket& packet) {
-        return !packet.inSeedBank && packet.Owner().ActiveSelf() && packet.Interactable() &&
+        // As the chooser counts what it offers: a packet on a hidden page is offered too.
+        const Button* button = packet.GetComponent<Button>();
+        return !packet.inSeedBank && packet.Owner().ActiveSelf() && !packet.disabled() &&
+               (!button || button->Interactable()) &&
                std::find(m_PressedPackets.begin(), m_PressedPackets.end(), &packet) == m_PressedPackets.end();
+    };
+    // Pages show one at a time: a packet on the page shown is pressed, else the tab of a page
+    // that offers one.
+    RadioGroup* tabs = chooser->activeGroupSelector();
+    size_t shown = tabs ? static_cast<size_t>(std::max(tabs->selectedIndex(), 0)) : 0;
+    std::vector<Button*> tabButtons;
+    if (tabs) tabButtons = tabs->Owner().GetComponentsInChildren<Button>();
+    // The page a packet is on; one past the pages for a packet on none (always shown).
+    auto pageOf = [&](const SeedPacket& packet) {
+        for (const Transform* t = &packet.Owner().GetTransform(); t; t = t->Parent())
+            for (size_t page = 0; page < chooser->packetGroups.size(); ++page)
+                if (const RectTransform* group = chooser->packetGroups[page].Get();
+                    group && &group->Owner().GetTransform() == t)
+                    return page;
+        return chooser->packetGroups.size();
     };
     for (PacketRole role : {PacketRole::Producer, PacketRole::Shooter, PacketRole::Wall, PacketRole::Other}) {
         for (const Ref<SeedPacket>& packet : chooser->Packets()) {
-            if (!packet || !offered(*packet) || !packet->Owner().ActiveInHierarchy() ||
-                RoleOf(*packet) != role)
-                continue;
-            m_PressedPackets.push_back(packet.Get());
-            Click(WorldOf(*packet));
-            return true;
-        }
-    }
-    // None on this page: the tab of a page that still offers one.
-    RadioGroup* tabs = chooser->activeGroupSelector();
-    if (!tabs) return false;
-    std::vector<Button*> tabButtons = tabs->Owner().GetComponentsInChildren<Button>();
-    for (size_t page = 0; page < chooser->packetGroups.size() && page < tabButtons.size(); ++page) {
-        const RectTransform* group = chooser->packetGroups[page].Get();
-        if (!group || group->Owner().ActiveInHierarchy()) continue;
-        for (SeedPacket* packet : group->Owner().GetComponentsInChildren<SeedPacket>(true)) {
-            if (!offered(*packet)) continue;
-            Click(WorldOf(*tabButtons[page]));
-            return true;
+            if (!packet || !offered(*packet) || RoleOf(*packet) != role) continue;
+            size_t page = pageOf(*packet);
+            if (page == shown || page == chooser->packetGroups.size()) {
+                m_PressedPackets.push_back(packet.Get());
+                Click(WorldOf(*packet));
+                return true;
+            }
+            if (page < tabButtons.size()) {
+                Click(WorldOf(*tabButtons[page]));
+                return true;
+            }
         }
     }
     return false;
