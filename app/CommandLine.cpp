@@ -81,6 +81,10 @@ const CommandLineOption kOptions[] = {
      "timed input for the run, in a window too (format: README.md,\n"
      "\"Scripted runs\")",
      Text<&Options::script>},
+    {"--autoplay", nullptr, nullptr, nullptr, nullptr,
+     "with --level: the game plays the level itself through pointer input,\n"
+     "from what the screen shows, and logs the result",
+     Switch<&Options::autoplay>},
     {"--log", nullptr, "FILE|-", "a file, or - for standard output", nullptr,
      "write the run log to FILE, or to standard output with -", Text<&Options::log>},
     {"--check-content", nullptr, nullptr, nullptr, nullptr,
@@ -128,6 +132,10 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (out.screenshotFrame > 0 && out.screenshot.empty()) {
         error = "--screenshot-frame needs --screenshot";
+        return false;
+    }
+    if (out.autoplay && out.level.empty()) {
+        error = "--autoplay needs --level FILE";
         return false;
     }
     if (out.screenshotSized && out.screenshot.empty()) {

@@ -12,6 +12,7 @@ struct Options {
     bool checkContent = false;
     bool dev = false;       // development run: readable JSON profiles in their own folder
     bool windowed = false;  // a window this run, whatever the stored screen mode
+    bool autoplay = false;  // the game plays the level itself
     int64_t frames = -1;
     uint64_t seed = 1;
     std::string scene;

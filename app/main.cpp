@@ -94,6 +94,29 @@ int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run, bool keepWindowed)
     return 0;
 }
 
+// The data folder of an autoplayed run: made fresh, so the profile it plays with is its own and
+// no player's progress is touched; gone when the run ends.
+class AutoplayDataFolder {
+public:
+    bool Make(std::string& problem) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-autoplay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            problem = "cannot make a data folder for the autoplayer under " + pattern;
+            return false;
+        }
+        m_Path = pattern;
+        setenv("XDG_DATA_HOME", m_Path.c_str(), 1);
+        return true;
+    }
+    ~AutoplayDataFolder() {
+        std::error_code ignored;
+        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ignored);
+    }
+
+private:
+    std::filesystem::path m_Path;
+};
+
 // --check-content: every fault on its own line, then a summary.
 int CheckContent() {
     // A folder that is not there holds no faults, but nothing was checked either.
@@ -139,6 +162,11 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ignored))
         return Fail("no content folder at '" + options.contentDir + "'");
+    AutoplayDataFolder autoplayData;
+    if (options.autoplay) {
+        std::string problem;
+        if (!autoplayData.Make(problem)) return Fail(problem);
+    }
     vorn::BootstrapOptions start;
     // The content check plays nothing, so it opens no sound device.
     start.headless = options.headless || options.checkContent;
@@ -170,6 +198,7 @@ int main(int argc, char** argv) {
     run.frames = options.frames;
     run.seed = options.seed;
     run.scriptFile = options.script;
+    run.autoplay = options.autoplay;
     if (options.headless) {
         if (!options.screenshot.empty()) {
             std::string problem;

@@ -19,6 +19,11 @@ ScriptedRun::LevelHandler& LevelHandlerSlot() {
     return handler;
 }
 
+ScriptedRun::AutoplayerFactory& AutoplayerSlot() {
+    static ScriptedRun::AutoplayerFactory factory;
+    return factory;
+}
+
 }  // namespace
 
 // Plays a script into the frames: input and speed changes land before their frame is stepped;
@@ -52,6 +57,10 @@ private:
 
 void ScriptedRun::SetLevelHandler(LevelHandler handler) {
     LevelHandlerSlot() = std::move(handler);
+}
+
+void ScriptedRun::SetAutoplayer(AutoplayerFactory factory) {
+    AutoplayerSlot() = std::move(factory);
 }
 
 bool ScriptedRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
@@ -97,6 +106,13 @@ int ScriptedRun::Begin() {
         Log::Error("no scene to run: name one with --scene, or a level with --level");
         return 2;
     }
+    if (m_Options.autoplay) {
+        if (!AutoplayerSlot()) {
+            Log::Error("no game code plays by itself here");
+            return 2;
+        }
+        m_Driver = AutoplayerSlot()();
+    }
     std::string frames = m_Options.frames < 0 ? "" : " frames=" + std::to_string(m_Options.frames);
     Log::Event("run_start", "scene=" + scene + " seed=" + std::to_string(m_Options.seed) + frames);
     if (!m_Runtime.LoadSceneNow(scene, false)) return 1;
@@ -105,11 +121,14 @@ int ScriptedRun::Begin() {
 }
 
 bool ScriptedRun::Finished() const {
+    if (m_Driver && m_Driver->Done()) return true;
     return m_Options.frames >= 0 && m_FramesRun >= m_Options.frames;
 }
 
 void ScriptedRun::StepFrame() {
-    m_Player->BeforeFrame(m_Runtime.TimeData().frameCount + 1);
+    int64_t frame = m_Runtime.TimeData().frameCount + 1;
+    m_Player->BeforeFrame(frame);
+    if (m_Driver) m_Driver->BeforeFrame(frame);
     m_Runtime.Step();
     ++m_FramesRun;
 }

@@ -5,6 +5,7 @@
 // Tests, balance checks and bug reports use it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vorn {
@@ -19,6 +20,16 @@ struct ScriptedRunOptions {
     int64_t frames = 0;  // negative: no end of its own (a window runs until it is closed)
     uint64_t seed = 1;
     std::string scriptFile;  // empty for none
+    bool autoplay = false;   // input from the game's autoplayer as well (SetAutoplayer)
+};
+
+// Input decided while the run goes, from what the screen shows (the game's autoplayer). It is
+// asked before each frame, after the script's input for that frame, and may end the run.
+class RunDriver {
+public:
+    virtual ~RunDriver() = default;
+    virtual void BeforeFrame(int64_t frame) = 0;
+    virtual bool Done() const = 0;
 };
 
 class ScriptedRun {
@@ -30,6 +41,10 @@ public:
     static void SetLevelHandler(LevelHandler handler);
     // Puts the level record at `levelPath` in use through the handler and names its scene; false
     // after logging why.
+    // Game code that plays levels registers here; a run with `autoplay` makes one driver.
+    using AutoplayerFactory = std::function<std::unique_ptr<RunDriver>()>;
+    static void SetAutoplayer(AutoplayerFactory factory);
+
     static bool PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene);
 
     // Headless: begins, steps and draws every frame, ends. Returns the process exit code.
@@ -63,6 +78,7 @@ private:
     Runtime& m_Runtime;
     ScriptedRunOptions m_Options;
     Player* m_Player = nullptr;  // an engine module, owned by the runtime
+    std::unique_ptr<RunDriver> m_Driver;
     int64_t m_FramesRun = 0;
     int m_ErrorsBefore = 0;
 };

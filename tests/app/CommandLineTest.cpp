@@ -48,6 +48,8 @@ TEST(CommandLineTest, EveryOptionSetsItsField) {
          [](const Options& o) { return o.screenshotWidth == 800 && o.screenshotHeight == 600; }},
         {{"--dev"}, [](const Options& o) { return o.dev; }},
         {{"--windowed"}, [](const Options& o) { return o.windowed && !o.headless; }},
+        {{"--autoplay", "--level", "levels/day/FrontYard1.json"},
+         [](const Options& o) { return o.autoplay && o.level == "levels/day/FrontYard1.json"; }},
         {{"--help"}, [](const Options& o) { return o.help; }},
         {{"-h"}, [](const Options& o) { return o.help; }},
         {{},
