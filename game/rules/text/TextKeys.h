@@ -136,4 +136,7 @@ inline const TextKey<> kPlantOnIceRink{"plant.on_ice_rink"};
 inline const TextKey<> kPlantFlowerPotHardGround{"plant.flower_pot_hard_ground"};
 inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
 
+// A generated survival floor's name after its course's name ({0} the floor).
+inline const TextKey<1> kSurvivalFloorName{"survival.floor_name"};
+
 }  // namespace vorn::game::texts
