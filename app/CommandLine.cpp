@@ -73,6 +73,12 @@ const CommandLineOption kOptions[] = {
      "level record to put in use (a content path, e.g. levels/A1.json);\n"
      "its scene is started unless --scene names one",
      Text<&Options::level>},
+    {"--survival", nullptr, "FILE", "the content path of a survival course", nullptr,
+     "survival course to enter a floor of (a content path, e.g.\n"
+     "levels/day/Survival.json); the floor is generated and its scene started",
+     Text<&Options::survival>},
+    {"--floor", nullptr, "N", "a floor number", "a floor number from 1 to 100000000",
+     "the floor of --survival to enter (default 1)", Count<&Options::floor, 1>},
     {"--frames", nullptr, "N", "a number of frames", "a number of frames from 0 to 100000000",
      "stop after N frames (a window without it runs until closed)", Count<&Options::frames, 0>},
     {"--seed", nullptr, "S", "a number", "a whole number from 0 to 18446744073709551615",
@@ -124,6 +130,14 @@ const CommandLineOption* FindOption(const std::string& arg) {
 bool CheckCombination(const Options& out, std::string& error) {
     if (out.headless && out.frames < 0 && !out.checkContent) {
         error = "--headless needs --frames N";
+        return false;
+    }
+    if (!out.survival.empty() && !out.level.empty()) {
+        error = "--survival and --level each name the level to play: give one";
+        return false;
+    }
+    if (out.floor > 0 && out.survival.empty()) {
+        error = "--floor needs --survival";
         return false;
     }
     if (!out.screenshot.empty() && !out.headless) {
@@ -202,7 +216,7 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         }
     }
     if (!CheckCombination(out, error)) return false;
-    if (out.scene.empty() && out.level.empty()) out.scene = "Main";
+    if (out.scene.empty() && out.level.empty() && out.survival.empty()) out.scene = "Main";
     return true;
 }
 

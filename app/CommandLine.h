@@ -17,6 +17,8 @@ struct Options {
     uint64_t seed = 1;
     std::string scene;
     std::string level;
+    std::string survival;  // a survival course, entered at `floor`
+    int64_t floor = 0;     // 0: not given (the first floor)
     std::string script;
     std::string log;               // file, "-" for standard output, empty for none
     std::string contentDir;        // replaces the authored content root

@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
     auto& render = *runtime.GetModule<vorn::RenderModule>();
     vorn::ScriptedRunOptions run;
     run.scene = options.scene;
-    run.level = options.level;
+    run.level = options.survival.empty() ? options.level : options.survival;
+    run.floor = static_cast<int>(options.floor);
     run.frames = options.frames;
     run.seed = options.seed;
     run.scriptFile = options.script;

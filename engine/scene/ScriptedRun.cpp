@@ -63,7 +63,8 @@ void ScriptedRun::SetAutoplayer(AutoplayerFactory factory) {
     AutoplayerSlot() = std::move(factory);
 }
 
-bool ScriptedRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene) {
+bool ScriptedRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, int floor,
+                                std::string& scene) {
     std::string problem;
     DataAsset* level = AssetCache::Of(runtime).Data(levelPath, &problem);
     if (!level) {
@@ -74,7 +75,7 @@ bool ScriptedRun::PutLevelInUse(Runtime& runtime, const std::string& levelPath, 
         Log::Error("level '" + levelPath + "': no game code takes level records");
         return false;
     }
-    if (!LevelHandlerSlot()(*level, scene, problem)) {
+    if (!LevelHandlerSlot()(*level, floor, scene, problem)) {
         Log::Error("level '" + levelPath + "': " + problem);
         return false;
     }
@@ -99,7 +100,7 @@ int ScriptedRun::Begin() {
     std::string scene = m_Options.scene;
     if (!m_Options.level.empty()) {
         std::string levelScene;
-        if (!PutLevelInUse(m_Runtime, m_Options.level, levelScene)) return 1;
+        if (!PutLevelInUse(m_Runtime, m_Options.level, m_Options.floor, levelScene)) return 1;
         if (scene.empty()) scene = levelScene;
     }
     if (scene.empty()) {

@@ -17,6 +17,7 @@ struct BootstrapOptions;
 struct ScriptedRunOptions {
     std::string scene;   // may stay empty when a level names its scene
     std::string level;   // content path of a level record; empty for none
+    int floor = 0;       // the floor asked of a level source that generates its floors; 0 for none
     int64_t frames = 0;  // negative: no end of its own (a window runs until it is closed)
     uint64_t seed = 1;
     std::string scriptFile;  // empty for none
@@ -35,9 +36,11 @@ public:
 class ScriptedRun {
 public:
     // Game code that takes level records registers here: it puts `level` in use and names the
-    // scene it is played in (when the command line names none). False, with a message, when the
+    // scene it is played in (when the command line names none); `floor` is the run's floor (0 for
+    // none), for a source that generates a record per floor. False, with a message, when the
     // record cannot be played.
-    using LevelHandler = std::function<bool(DataAsset& level, std::string& scene, std::string& problem)>;
+    using LevelHandler =
+        std::function<bool(DataAsset& level, int floor, std::string& scene, std::string& problem)>;
     static void SetLevelHandler(LevelHandler handler);
     // Puts the level record at `levelPath` in use through the handler and names its scene; false
     // after logging why.
@@ -45,7 +48,7 @@ public:
     using AutoplayerFactory = std::function<std::unique_ptr<RunDriver>()>;
     static void SetAutoplayer(AutoplayerFactory factory);
 
-    static bool PutLevelInUse(Runtime& runtime, const std::string& levelPath, std::string& scene);
+    static bool PutLevelInUse(Runtime& runtime, const std::string& levelPath, int floor, std::string& scene);
 
     // Headless: begins, steps and draws every frame, ends. Returns the process exit code.
     static int Run(Runtime& runtime, const ScriptedRunOptions& options);

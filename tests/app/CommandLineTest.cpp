@@ -33,6 +33,10 @@ TEST(CommandLineTest, EveryOptionSetsItsField) {
         {{"--scene", "Lawn"}, [](const Options& o) { return o.scene == "Lawn"; }},
         {{"--level", "levels/day/FrontYard1.json"},
          [](const Options& o) { return o.level == "levels/day/FrontYard1.json" && o.scene.empty(); }},
+        {{"--survival", "levels/day/Survival.json", "--floor", "50"},
+         [](const Options& o) {
+             return o.survival == "levels/day/Survival.json" && o.floor == 50 && o.scene.empty();
+         }},
         {{"--frames", "0"}, [](const Options& o) { return o.frames == 0; }},
         {{"--seed", "18446744073709551615"}, [](const Options& o) { return o.seed == UINT64_MAX; }},
         {{"--frames", "100000000"}, [](const Options& o) { return o.frames == 100000000; }},
@@ -91,6 +95,11 @@ TEST(CommandLineTest, MissingBadOrClashingValuesAreRefusedWithTheirMessage) {
         {{"--seed", "7 "}, "--seed needs a whole number from 0 to 18446744073709551615, not '7 '"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--level"}, "--level needs the content path of a level record"},
+        {{"--floor", "0", "--survival", "c.json"},
+         "--floor needs a floor number from 1 to 100000000, not '0'"},
+        {{"--floor", "3"}, "--floor needs --survival"},
+        {{"--survival", "c.json", "--level", "l.json"},
+         "--survival and --level each name the level to play: give one"},
         {{"--script"}, "--script needs a script file"},
         {{"--log"}, "--log needs a file, or - for standard output"},
         {{"--content"}, "--content needs a folder"},

@@ -175,4 +175,7 @@ inline const TextKey<> kStoreNoDiamonds{"store.no_diamonds"};
 inline const TextKey<1> kStoreEnsureBuy{"store.ensure_buy"};
 inline const TextKey<> kStoreBought{"store.bought"};
 
+// A generated survival floor's name after its course's name ({0} the floor).
+inline const TextKey<1> kSurvivalFloorName{"survival.floor_name"};
+
 }  // namespace vorn::game::texts
