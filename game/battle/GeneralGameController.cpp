@@ -18,6 +18,7 @@
 #include "game/battle/seeds/SeedBank.h"
 #include "game/battle/seeds/SeedChooser.h"
 #include "game/battle/seeds/SeedPacket.h"
+#include "game/rules/MessageView.h"
 #include "game/rules/SceneSingleton.h"
 #include "game/rules/profiles/PlayerManager.h"
 
@@ -185,6 +186,9 @@ void GeneralGameController::Action_StartFire() {
     ZombieSpawner* spawner = this->spawner();
     const GeneralLevelAsset* level = UsingLevel();
     if (spawner && level && !level->spawnZombieImmediately) spawner->Delay();
+    MessageView* messages = SceneSingleton<MessageView>::Get();
+    if (level && !level->introText.empty() && messages)
+        messages->ShowMessage(level->introText, true, kIntroTime);
     char clock[32];
     std::snprintf(clock, sizeof clock, "%.3f", spawner ? spawner->timeAfterBattle() : 0.0f);
     Log::Event("battle.start", std::string("spawner_clock=") + clock);

@@ -24,6 +24,7 @@ public:
     static constexpr float kPreviewDelay = 1;     // scene start to the pan right
     static constexpr float kAutoChooseTime = 2;   // choosing without a seed bank
     static constexpr float kGetSetDelay = 1.25f;  // pan left to the start toast
+    static constexpr float kIntroTime = 6;        // the level's introduction on the message line
 
     static GeneralGameController* Current();
     // The level in use as a lawn level; null when none is in use or it is another kind.

@@ -24,6 +24,7 @@ void GeneralLevelAsset::VisitFields(FieldVisitor& v) {
     v.Field("initialSun", initialSun);
     v.Field("disabledPlants", disabledPlants);
     v.Field("disablePacketSelectWarn", disablePacketSelectWarn);
+    v.Field("introText", introText);
 }
 
 VORN_REGISTER_DATA_ASSET(GeneralLevelAsset, "Game::GeneralLevelAsset");

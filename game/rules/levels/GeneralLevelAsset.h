@@ -36,6 +36,8 @@ public:
     int initialSun = kTalentSun;
     std::vector<TemplateRef> disabledPlants;
     bool disablePacketSelectWarn = false;
+    // A word to the player when the battle starts, shown the first time in a run (our own field).
+    std::string introText;
 
     void VisitFields(FieldVisitor& v) override;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/battle/BattleSceneFixture.h"
+#include "game/rules/MessageView.h"
+#include "game/rules/SceneSingleton.h"
 
 namespace vorn::game {
 namespace {
@@ -10,6 +12,17 @@ namespace {
 using test::BattleSceneTest;
 
 class BattleCourseTest : public BattleSceneTest {};
+
+// The message line, as the subtitle would receive it.
+class IntroRecorder : public Component, public MessageView {
+    VORN_COMPONENT(IntroRecorder, Component)
+public:
+    std::vector<std::pair<std::string, bool>> shown;  // message, once only
+    void OnCreated() override { SceneSingleton<MessageView>::Register(*this); }
+    void ShowMessage(const std::string& message, bool showOnce, float) override {
+        shown.emplace_back(message, showOnce);
+    }
+};
 
 TEST_F(BattleCourseTest, WithoutSeedBankTheStartToastComesAfterPreviewPanAndTimersAlone) {
     level->showSeedBank = false;
@@ -111,6 +124,23 @@ TEST_F(BattleCourseTest, ABattleSceneWithoutALevelInUseDoesNotRun) {
     Seconds(3);
     EXPECT_FALSE(orphan->Enabled());
     EXPECT_EQ(orphan->State(), BattleState::Loading);
+}
+
+// The level's introduction goes to the message line as a once-only message when the battle
+// starts, not while the player still chooses.
+TEST_F(BattleCourseTest, TheIntroductionIsShownOnceOnlyWhenTheBattleStarts) {
+    level->showSeedBank = false;
+    level->introText = "先收集阳光";
+    IntroRecorder* recorder = nullptr;
+    addToScene = [&] { recorder = Object::Create("Messages")->AddComponent<IntroRecorder>(); };
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }, 60 * 10));
+    EXPECT_TRUE(recorder->shown.empty());
+    startToast->Trigger_AfterShow();
+    Seconds(1);
+    ASSERT_EQ(recorder->shown.size(), 1u);
+    EXPECT_EQ(recorder->shown[0].first, "先收集阳光");
+    EXPECT_TRUE(recorder->shown[0].second);
 }
 
 TEST_F(BattleCourseTest, WinIsDeclaredOnceAndOnlyAfterTheScheduleHasRunOut) {

@@ -57,8 +57,8 @@ TEST_F(LevelScreensTest, TheAdventureRowOpensCardsOneAfterAnotherAndOnlyWhereALe
         EXPECT_EQ(card->comingSoon->ActiveSelf(), !card->HasLevel());
         withLevel += card->HasLevel();
     }
-    EXPECT_EQ(withLevel, 3) << "the day levels that exist";
-    EXPECT_TRUE(cards[0]->HasLevel() && cards[1]->HasLevel() && cards[2]->HasLevel());
+    EXPECT_EQ(withLevel, 10) << "the ten day levels of the first act";
+    for (size_t i = 0; i < 10; ++i) EXPECT_TRUE(cards[i]->HasLevel()) << i;
 }
 
 TEST_F(LevelScreensTest, TheFirstCardPutsItsLevelInUseAndLoadsItsBattle) {
