@@ -177,5 +177,28 @@ inline const TextKey<> kStoreBought{"store.bought"};
 
 // A generated survival floor's name after its course's name ({0} the floor).
 inline const TextKey<1> kSurvivalFloorName{"survival.floor_name"};
+// The almanacs.
+inline const TextKey<1> kAlmanacPrice{"almanac.price"};
+inline const TextKey<1> kAlmanacCooldown{"almanac.cooldown"};
+inline const TextKey<1> kAlmanacTags{"almanac.tags"};
+inline const TextKey<> kAlmanacTagSeparator{"almanac.tag_separator"};
+inline const TextKey<> kAlmanacTagProjectile{"almanac.tag.projectile"};
+inline const TextKey<> kAlmanacTagCloseBat{"almanac.tag.close_bat"};
+inline const TextKey<> kAlmanacTagShooter{"almanac.tag.shooter"};
+inline const TextKey<> kAlmanacTagPitcher{"almanac.tag.pitcher"};
+inline const TextKey<> kAlmanacTagSun{"almanac.tag.sun"};
+inline const TextKey<> kAlmanacTagExplode{"almanac.tag.explode"};
+inline const TextKey<> kAlmanacTagPea{"almanac.tag.pea"};
+inline const TextKey<> kAlmanacTagMushroom{"almanac.tag.mushroom"};
+inline const TextKey<> kAlmanacTagNut{"almanac.tag.nut"};
+inline const TextKey<> kAlmanacTagFriendZombie{"almanac.tag.friend_zombie"};
+// The talent screen.
+inline const TextKey<1> kTalentTotalPoint{"talent.total_point"};
+inline const TextKey<1> kTalentPointedPoint{"talent.pointed_point"};
+inline const TextKey<> kTalentResetTitle{"talent.reset_title"};
+inline const TextKey<> kTalentReset{"talent.reset"};
+inline const TextKey<> kTalentUnsaved{"talent.unsaved"};
+inline const TextKey<> kTalentYes{"talent.yes"};
+inline const TextKey<> kTalentNo{"talent.no"};
 
 }  // namespace vorn::game::texts

@@ -6,7 +6,8 @@ namespace vorn::game {
 namespace {
 
 // Each scene holds two roots named after it; "Home" (standing in for the main screen, whose
-// shipped scene file would take the name "Main") also holds one that starts hidden.
+// shipped scene file would take the name "Main"; "Guide" likewise stands in for the almanac)
+// also holds one that starts hidden.
 class SceneUtilTest : public test::CoreTest {
 protected:
     void SetUp() override {
@@ -43,20 +44,20 @@ protected:
 };
 
 TEST_F(SceneUtilTest, ScenesOnTopHideTheOnesBelowAndBackToRootShowsTheFirstAgain) {
-    SceneUtil::OpenScene("Almanac");
+    SceneUtil::OpenScene("Guide");
     Frames(1);
-    EXPECT_EQ(ActiveScene(), "Almanac");
+    EXPECT_EQ(ActiveScene(), "Guide");
     EXPECT_FALSE(Active("Home/A"));
     EXPECT_FALSE(Active("Home/B"));
-    EXPECT_TRUE(Active("Almanac/A"));
+    EXPECT_TRUE(Active("Guide/A"));
 
-    SceneUtil::OpenScene("Almanac_Plants");
+    SceneUtil::OpenScene("Guide_Plants");
     Frames(1);
-    EXPECT_EQ(ActiveScene(), "Almanac_Plants");
-    EXPECT_FALSE(Active("Almanac/A"));
+    EXPECT_EQ(ActiveScene(), "Guide_Plants");
+    EXPECT_FALSE(Active("Guide/A"));
     ASSERT_EQ(SceneUtil::HistoryList().size(), 2u);
     EXPECT_EQ(SceneUtil::HistoryList()[0].sceneName, "Home");
-    EXPECT_EQ(SceneUtil::HistoryList()[1].sceneName, "Almanac");
+    EXPECT_EQ(SceneUtil::HistoryList()[1].sceneName, "Guide");
     // The second entry hid the almanac's objects only: the main screen's were hidden already.
     EXPECT_EQ(SceneUtil::HistoryList()[1].rootObjects.size(), 2u);
 
@@ -71,19 +72,19 @@ TEST_F(SceneUtilTest, ScenesOnTopHideTheOnesBelowAndBackToRootShowsTheFirstAgain
 }
 
 TEST_F(SceneUtilTest, BackClosesOnlyTheTopSceneAndRestoresTheOneBelow) {
-    SceneUtil::OpenScene("Almanac");
+    SceneUtil::OpenScene("Guide");
     Frames(1);
-    SceneUtil::OpenScene("Almanac_Zombies");
+    SceneUtil::OpenScene("Guide_Zombies");
     Frames(1);
     // An object destroyed while hidden is skipped on the way back.
-    runtime->Destroy(Root("Almanac/B"));
+    runtime->Destroy(Root("Guide/B"));
     Frames(1);
 
     SceneUtil::Back();
-    EXPECT_EQ(ActiveScene(), "Almanac");  // at once; the unload follows at the end of the frame
+    EXPECT_EQ(ActiveScene(), "Guide");  // at once; the unload follows at the end of the frame
     Frames(1);
-    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home", "Almanac"}));
-    EXPECT_TRUE(Active("Almanac/A"));
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home", "Guide"}));
+    EXPECT_TRUE(Active("Guide/A"));
     EXPECT_FALSE(Active("Home/A"));
     ASSERT_EQ(SceneUtil::HistoryList().size(), 1u);
 
@@ -107,7 +108,7 @@ TEST_F(SceneUtilTest, AnimatorsKeepTheirStateWhileHiddenAndGetTheirOwnFlagBack) 
     keeping->keepStateOnDisable = true;
     auto flags = [&] { return std::make_pair(plain->keepStateOnDisable, keeping->keepStateOnDisable); };
 
-    SceneUtil::OpenSceneKeepingAnimations("Almanac");
+    SceneUtil::OpenSceneKeepingAnimations("Guide");
     Frames(1);
     EXPECT_EQ(flags(), std::make_pair(true, true)) << "hidden mid-animation";
     SceneUtil::Back();
@@ -115,9 +116,9 @@ TEST_F(SceneUtilTest, AnimatorsKeepTheirStateWhileHiddenAndGetTheirOwnFlagBack) 
     EXPECT_TRUE(Active("Home/A"));
     EXPECT_EQ(flags(), std::make_pair(false, true)) << "a dialog shown later plays its opening again";
 
-    SceneUtil::OpenSceneKeepingAnimations("Almanac");
+    SceneUtil::OpenSceneKeepingAnimations("Guide");
     Frames(1);
-    SceneUtil::OpenSceneKeepingAnimations("Almanac_Plants");
+    SceneUtil::OpenSceneKeepingAnimations("Guide_Plants");
     Frames(1);
     SceneUtil::BackToRoot();
     Frames(1);
