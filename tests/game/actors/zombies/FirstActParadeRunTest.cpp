@@ -14,23 +14,14 @@
 #include "game/actors/zombies/FlagZombie.h"
 #include "game/actors/zombies/PaperZombie.h"
 #include "game/actors/zombies/PolevaulterZombie.h"
+#include "game/battle/LevelRunFixture.h"
 
 namespace vorn::test {
 namespace {
 
-class FirstActParadeRunTest : public ::testing::Test {
+class FirstActParadeRunTest : public LevelRunTest {
 protected:
-    void SetUp() override {
-        runtime = Bootstrap::Start({});
-        Log::SetQuiet(true);
-    }
-    void TearDown() override { runtime.reset(); }
-    void Run(int frames) {
-        ScriptedRunOptions options;
-        options.level = "levels/test/FirstActParade.json";
-        options.frames = frames;
-        ASSERT_EQ(ScriptedRun::Run(*runtime, options), 0);
-    }
+    FirstActParadeRunTest() : LevelRunTest("levels/test/FirstActParade.json") {}
     template <class T>
     T* InRow(int row) {
         for (T* c : runtime->FindObjectsOfType<T>())
@@ -38,8 +29,6 @@ protected:
         return nullptr;
     }
     static float X(const Component& c) { return c.GetTransform().Position().x; }
-
-    std::unique_ptr<Runtime> runtime;
 };
 
 // The battle begins at frame 457; the bench hits start two seconds later.

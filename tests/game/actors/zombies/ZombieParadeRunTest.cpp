@@ -8,28 +8,19 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Bootstrap.h"
-#include "engine/scene/ScriptedRun.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/scene/ScriptedRun.h"
 #include "game/actors/plants/Plant.h"
 #include "game/actors/zombies/BasicZombie.h"
+#include "game/battle/LevelRunFixture.h"
 #include "game/lawn/GridSystem.h"
 
 namespace vorn::test {
 namespace {
 
-class ZombieParadeRunTest : public ::testing::Test {
+class ZombieParadeRunTest : public LevelRunTest {
 protected:
-    void SetUp() override {
-        runtime = Bootstrap::Start({});
-        Log::SetQuiet(true);
-    }
-    void TearDown() override { runtime.reset(); }
-    void Run(int frames) {
-        ScriptedRunOptions options;
-        options.level = "levels/test/ZombieParade.json";
-        options.frames = frames;
-        ASSERT_EQ(ScriptedRun::Run(*runtime, options), 0);
-    }
+    ZombieParadeRunTest() : LevelRunTest("levels/test/ZombieParade.json") {}
     game::BasicZombie* InRow(const std::string& name, int row) {
         for (game::BasicZombie* z : runtime->FindObjectsOfType<game::BasicZombie>())
             if (z->Owner().Name() == name && z->GetRow() == row) return z;
@@ -40,8 +31,6 @@ protected:
         float start = game::GridSystem::Current()->GetBasePosition(8, zombie.GetRow()).x + 0.6f;
         return start - zombie.GetTransform().Position().x;
     }
-
-    std::unique_ptr<Runtime> runtime;
 };
 
 // The battle begins at frame 451 and the level places its creatures at once; one marker slide
