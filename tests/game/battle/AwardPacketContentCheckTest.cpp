@@ -9,27 +9,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
+#include "support/ContentFixture.h"
 
 namespace vorn::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 // The faults the award check writes over a content folder of just these files.
 std::vector<std::string> AwardFaults(const std::vector<std::pair<std::string, std::string>>& files) {
-    fs::path root = fs::temp_directory_path() / ("vorn_awards_" + std::to_string(::getpid()));
-    for (const auto& [path, text] : files) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    }
-    ContentCheckReport report;
-    {
-        BootstrapOptions start;
-        start.contentRoots = {root};
-        std::unique_ptr<Runtime> runtime = Bootstrap::Start(start);
-        report = ContentCheck::Run();
-    }
-    fs::remove_all(root);
+    ContentCheckReport report = CheckContentFiles("awards", files);
     std::vector<std::string> faults;
     for (const ContentFault& f : report.faults.All())
         if (f.field == "winPlant" || f.field == "unlockLevel") faults.push_back(f.Describe());

@@ -9,28 +9,15 @@
 #include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
+#include "support/ContentFixture.h"
 
 namespace vorn::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 // The content check over a content folder of just these files (content path, text).
 ContentCheckReport CheckFiles(const std::vector<std::pair<std::string, std::string>>& files) {
-    fs::path root = fs::temp_directory_path() / ("vorn_creatures_" + std::to_string(::getpid()));
-    for (const auto& [path, text] : files) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    }
-    ContentCheckReport report;
-    {
-        BootstrapOptions start;
-        start.contentRoots = {root};
-        std::unique_ptr<Runtime> runtime = Bootstrap::Start(start);
-        report = ContentCheck::Run();
-    }
-    fs::remove_all(root);
-    return report;
+    return CheckContentFiles("creatures", files);
 }
 
 const std::pair<std::string, std::string> kCreatureMaterial{"materials/creature.json",
