@@ -72,11 +72,7 @@ void Money::OnClick() {
         at.position = GetTransform().Position();
         Runtime::Current().Instantiate(*fx, at);
     }
-    if (auto* drop = GetComponent<DropController>()) {
-        // Off at once: a drop that expires later this frame must not take the pickup with it.
-        drop->SetEnabled(false);
-        Destroy(drop);
-    }
+    StopMotion(GetComponent<DropController>());
 }
 
 void Money::AfterClick() {

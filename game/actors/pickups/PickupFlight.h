@@ -8,6 +8,14 @@
 
 namespace vorn::game {
 
+// Takes a motion off a pickup for good, switched off at once: a drop that would expire later this
+// frame must not take the collected pickup with it.
+inline void StopMotion(Component* motion) {
+    if (!motion) return;
+    motion->SetEnabled(false);
+    Destroy(motion);
+}
+
 inline float FlyTowards(Transform& t, Vec2 goal, float speed, float minScale) {
     Vec3 at = t.Position();
     Vec2 toGoal = goal - at.xy();

@@ -85,16 +85,9 @@ void Sun::OnTouch() {
 }
 
 void Sun::RemoveDrop() {
-    if (auto* drop = GetComponent<DropController>()) {
-        // Off at once: a drop that expires later this frame must not take the pickup with it.
-        drop->SetEnabled(false);
-        Destroy(drop);
-    }
+    StopMotion(GetComponent<DropController>());
     // A sun still growing in would fight the flight's shrink.
-    if (auto* grow = GetComponent<ScaleAnimation>()) {
-        grow->SetEnabled(false);
-        Destroy(grow);
-    }
+    StopMotion(GetComponent<ScaleAnimation>());
 }
 
 void Sun::AfterCollected() {
