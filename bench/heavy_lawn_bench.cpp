@@ -261,6 +261,8 @@ void PhysicsStep(benchmark::State& state, LawnLoad load) {
         lawn.TopUp();
     }
     ReportFrames(state, "step", frames);
+    state.counters["bodies"] = static_cast<double>(lawn.world->BodyCount());
+    state.counters["contacts"] = static_cast<double>(lawn.world->Box2D().GetContactCount());
 }
 void BM_HeavyLawnPhysics(benchmark::State& state) {
     PhysicsStep(state, kHeavy);
@@ -354,6 +356,8 @@ void BareBox2D(benchmark::State& state, LawnLoad load) {
     }
     ReportFrames(state, "step", frames);
     state.counters["begins"] = static_cast<double>(listener.begins);
+    state.counters["bodies"] = static_cast<double>(bare.GetBodyCount());
+    state.counters["contacts"] = static_cast<double>(bare.GetContactCount());
 }
 void BM_HeavyLawnBareBox2D(benchmark::State& state) {
     BareBox2D(state, kHeavy);
