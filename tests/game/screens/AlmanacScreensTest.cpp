@@ -1,4 +1,10 @@
+#include <filesystem>
+#include <set>
+
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/ContentPaths.h"
 #include "game/actors/plants/Plant.h"
+#include "game/actors/zombies/Zombie.h"
 #include "game/battle/seeds/SeedPacket.h"
 #include "game/rules/profiles/PlayerManager.h"
 #include "game/screens/SceneUtil.h"
@@ -136,6 +142,42 @@ TEST_F(AlmanacScreensTest, ZombieCardsFollowTheirUnlockRulesAndPagesOf39) {
     EXPECT_LT(screen.pageSwitchButtonIco->GetTransform().LocalScale().x, 0);
     screen.OnClick_SwitchPage();
     EXPECT_EQ(Shown(screen), first);
+}
+
+// Every shipped plant and zombie template (test templates and the ash pile aside) has its card,
+// and a plant the icon its card shows.
+TEST_F(AlmanacScreensTest, EveryPlantAndZombieTemplateHasItsCard) {
+    auto templatesIn = [](const std::string& folder) {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPaths::Roots().front() / folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                paths.insert(folder + "/" + entry.path().filename().string());
+        return paths;
+    };
+    Load("Almanac_Plants");
+    std::set<std::string> cards;
+    for (SeedPacket* packet :
+         PlantAlmanacScreen::Current()->Owner().GetComponentsInChildren<SeedPacket>(true))
+        cards.insert(packet->plant.Path());
+    for (const std::string& path : templatesIn("templates/plants")) {
+        const Object* plant = AssetCache::Of(Run()).Template(path);
+        if (!plant || !plant->GetComponent<Plant>()) continue;
+        EXPECT_TRUE(cards.contains(path)) << path << " has no card";
+        EXPECT_FALSE(plant->GetComponent<Plant>()->ico.Empty()) << path << " has no icon for its card";
+    }
+
+    Load("Almanac_Zombies");
+    cards.clear();
+    for (ZombiePacket* packet : ZombieAlmanacScreen::Current()->Packets())
+        cards.insert(packet->zombie.Path());
+    int zombies = 0;
+    for (const std::string& path : templatesIn("templates/zombies")) {
+        const Object* zombie = AssetCache::Of(Run()).Template(path);
+        if (!zombie || !zombie->GetComponent<Zombie>()) continue;
+        ++zombies;
+        EXPECT_TRUE(cards.contains(path)) << path << " has no card";
+    }
+    EXPECT_GE(zombies, 8);
 }
 
 }  // namespace
