@@ -49,6 +49,8 @@ TEST_F(AlmanacScreensTest, APlantShowsWithItsPriceCooldownTagsAndTheBackgroundOf
         {"BeanSprout", &PlantAlmanacScreen::bgSoil, true},
         {"Lilypad", &PlantAlmanacScreen::bgWater, false},
         {"FlowerPot", &PlantAlmanacScreen::bgHardGround, false},  // hard ground has its own, not the water's
+        {"BoomBerry", &PlantAlmanacScreen::bgSoil, true},         // a one-shot plant is "灰烬"
+        {"WakeBean", &PlantAlmanacScreen::bgSoil, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packet);
