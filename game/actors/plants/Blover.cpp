@@ -1,6 +1,7 @@
 #include "game/actors/plants/Blover.h"
 
 #include "engine/anim/MovieClip.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/actors/creatures/ZombieRegistry.h"
 #include "game/lawn/FogCloudMarker.h"
 #include "game/lawn/FxProvider.h"
@@ -22,6 +23,8 @@ void Blover::Start() {
     clip->Play(kBlowState);
     m_Blown = true;
     Log::Event("plant.blow", Owner().Name());
+    // The wind is drawn only by a blover in play, never by its drag image or almanac copy.
+    for (ParticleEmitter* wind : Owner().GetComponentsInChildren<ParticleEmitter>()) wind->Play();
     Blow();
     if (blowSound.Empty()) return;
     if (FxProvider* fx = FxProvider::Current()) fx->PlayClip(blowSound.Get());

@@ -6,9 +6,11 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/pickups/Sun.h"
+#include "game/actors/plants/PlantWatcher.h"
 #include "game/lawn/FxProvider.h"
 #include "game/lawn/OverlapUtil.h"
 #include "game/rules/MessageView.h"
+#include "game/rules/SceneSingleton.h"
 #include "game/rules/text/GameText.h"
 #include "game/rules/text/TextKeys.h"
 
@@ -37,6 +39,9 @@ void SunChomper::CheckClipUse(ClipCheck& check) const {
 }
 
 void SunChomper::OnClick_Swallow() {
+    // A still copy (the drag image, an almanac card) is a disabled plant: clicks on it spend nothing.
+    const PlantWatcher* battle = SceneSingleton<PlantWatcher>::Get();
+    if (!Enabled() || !battle || !battle->BattleRunning()) return;
     MovieClip* clip = movieClip();
     if (!clip || !isAlive() || clip->CurrentSequence() != kIdleState) return;
     if (Sun::Value() < kBitePrice) {

@@ -171,6 +171,25 @@ TEST_F(OneShotKindsTest, TheSunGulpBitesForOneHundredAndFiftySunAndRefusesBelow)
     }
 }
 
+TEST_F(OneShotKindsTest, ASunGulpThatIsAStillCopyOrOutOfBattleSpendsNothing) {
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "a still copy" : "out of battle");
+        Restart();
+        auto* gulp = Plant<game::SunChomper>("SunGulp", {2, 2});
+        ASSERT_NE(gulp, nullptr);
+        battle->sun = 500;
+        Frames(2);
+        if (copy)
+            gulp->SetEnabled(false);
+        else
+            battle->running = false;
+        gulp->OnClick_Swallow();
+        Frames(1);
+        EXPECT_EQ(battle->sun, 500);
+        EXPECT_EQ(gulp->movieClip()->CurrentSequence(), game::SunChomper::kIdleState);
+    }
+}
+
 TEST_F(OneShotKindsTest, TheGustCloverBlowsTheFogAndTheAfloatBalloonsOffAndGoes) {
     MakeLawn();
     const float right = TestGeometry().right();
