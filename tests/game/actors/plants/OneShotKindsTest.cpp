@@ -21,6 +21,7 @@
 #include "game/actors/plants/SunBlover.h"
 #include "game/actors/plants/SunChomper.h"
 #include "game/actors/projectiles/ProjectileFixture.h"
+#include "game/battle/seeds/Talent_PacketReplacer.h"
 #include "game/lawn/FogCloudMarker.h"
 #include "game/lawn/GridSystem.h"
 #include "game/lawn/IceRinkMarker.h"
@@ -369,6 +370,18 @@ TEST_F(OneShotKindsTest, TheStunBerryIsTheBoomBerrysBlastTurnedLightningAtAFifth
     EXPECT_EQ(berry->explodeTimes, 0);
     EXPECT_EQ(berry->explodeRadius, bomb->explodeRadius);
     EXPECT_EQ(berry->selfPrefab.Path(), "templates/plants/StunBerry.json");
+    // The chooser's boom berry packet is the one the talent swaps for it.
+    Object* hud = AssetCache::Of(*runtime).Template("templates/ui/BattleHUD.json");
+    ASSERT_NE(hud, nullptr);
+    int replacers = 0;
+    for (auto* replacer : hud->GetComponentsInChildren<game::Talent_PacketReplacer>(true)) {
+        if (replacer->talent != "stun_grenade") continue;
+        ++replacers;
+        ASSERT_NE(replacer->packet.Get(), nullptr);
+        EXPECT_EQ(replacer->packet->plant.Path(), "templates/plants/BoomBerry.json");
+        EXPECT_EQ(replacer->plant.Path(), "templates/plants/StunBerry.json");
+    }
+    EXPECT_EQ(replacers, 1);
 }
 
 }  // namespace
