@@ -334,6 +334,8 @@ TEST_F(OneShotKindsTest, ATalentLeavesItsDeathObjectOnlyWhenThePlantDiesInBattle
         EXPECT_NEAR(left->GetTransform().Position().y, Base(3, 1).y, 1e-4f);
         // The sprout's fume is of the elements of its parent's.
         if (auto* sprout = left->GetComponent<game::FumeShroom>()) {
+            // It grows in the cell its parent left, which it now holds.
+            EXPECT_EQ((*game::GridSystem::Current()->Cell(3, 1))[game::PlantType::Normal], sprout);
             auto fumeOf = [](const game::FumeShroom& s) {
                 return s.projectile.Get()->GetComponent<game::Projectile>()->damage;
             };
