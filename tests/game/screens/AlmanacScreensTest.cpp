@@ -146,9 +146,26 @@ TEST_F(AlmanacScreensTest, ZombieCardsFollowTheirUnlockRulesAndPagesOf39) {
     EXPECT_EQ(Shown(screen), first);
 }
 
-// Every shipped plant and zombie template (test templates and the ash pile aside) has its card,
-// and a plant the icon its card shows.
-TEST_F(AlmanacScreensTest, EveryPlantAndZombieTemplateHasItsCard) {
+// Every plant a player can choose (a packet of the battle's seed chooser; the plants talents
+// make are not chosen) and every shipped zombie template (test templates and the ash pile aside)
+// has its card, and a plant the icon its card shows.
+TEST_F(AlmanacScreensTest, EveryChoosablePlantAndEveryZombieHasItsCard) {
+    Load("Almanac_Plants");
+    std::set<std::string> cards;
+    for (SeedPacket* packet :
+         PlantAlmanacScreen::Current()->Owner().GetComponentsInChildren<SeedPacket>(true))
+        cards.insert(packet->plant.Path());
+    const Object* hud = AssetCache::Of(Run()).Template("templates/ui/BattleHUD.json");
+    ASSERT_NE(hud, nullptr);
+    std::set<std::string> choosable;
+    for (SeedPacket* packet : hud->GetComponentsInChildren<SeedPacket>(true))
+        if (const Object* plant = packet->plant.Get()) {
+            choosable.insert(packet->plant.Path());
+            EXPECT_FALSE(plant->GetComponent<Plant>()->ico.Empty()) << packet->plant.Path() << " has no icon";
+        }
+    EXPECT_GE(choosable.size(), 45u);
+    for (const std::string& path : choosable) EXPECT_TRUE(cards.contains(path)) << path << " has no card";
+
     auto templatesIn = [](const std::string& folder) {
         std::set<std::string> paths;
         for (const auto& entry : std::filesystem::directory_iterator(ContentPaths::Roots().front() / folder))
@@ -156,18 +173,6 @@ TEST_F(AlmanacScreensTest, EveryPlantAndZombieTemplateHasItsCard) {
                 paths.insert(folder + "/" + entry.path().filename().string());
         return paths;
     };
-    Load("Almanac_Plants");
-    std::set<std::string> cards;
-    for (SeedPacket* packet :
-         PlantAlmanacScreen::Current()->Owner().GetComponentsInChildren<SeedPacket>(true))
-        cards.insert(packet->plant.Path());
-    for (const std::string& path : templatesIn("templates/plants")) {
-        const Object* plant = AssetCache::Of(Run()).Template(path);
-        if (!plant || !plant->GetComponent<Plant>()) continue;
-        EXPECT_TRUE(cards.contains(path)) << path << " has no card";
-        EXPECT_FALSE(plant->GetComponent<Plant>()->ico.Empty()) << path << " has no icon for its card";
-    }
-
     Load("Almanac_Zombies");
     cards.clear();
     for (ZombiePacket* packet : ZombieAlmanacScreen::Current()->Packets())
