@@ -18,6 +18,8 @@ SLOT_X = [215, 321, 426, 533, 638, 745, 852, 959]
 PACKET_X = [95, 216, 336, 456, 576, 696, 816, 935]
 PACKET_Y = [422, 574]
 START_BUTTON = (521, 748)
+PAGE_TAB_X = [136, 328, 520, 712, 903]
+PAGE_TAB_Y = 305
 SWEEP_EVERY = 240
 SWEEP_FRAMES = 16
 
@@ -29,7 +31,13 @@ def packet(index):
 def script(header, choose, plan, sweep_from, sweep_to, extra=()):
     events = []
     frame = 200
-    for index in choose:
+    page = 0
+    for chosen in choose:
+        on_page, index = chosen if isinstance(chosen, tuple) else (0, chosen)
+        if on_page != page:
+            page = on_page
+            events.append((frame, f"click {PAGE_TAB_X[page]} {PAGE_TAB_Y}"))
+            frame += 25
         x, y = packet(index)
         events.append((frame, f"click {x} {y}"))
         frame += 25  # one packet flies to the bank at a time
@@ -47,7 +55,7 @@ def script(header, choose, plan, sweep_from, sweep_to, extra=()):
         for y in SUN_LINE:
             while any(x in busy for x in range(g, g + SWEEP_FRAMES + 2)):
                 g += 10
-            events.append((g, f"drag world -7.5 {y:.2f} 5.0 {y:.2f} {SWEEP_FRAMES}"))
+            events.append((g, f"drag world -7.5 {y:.2f} 6.0 {y:.2f} {SWEEP_FRAMES}"))
             busy.update(range(g, g + SWEEP_FRAMES + 2))
             g += SWEEP_FRAMES + 2
         f += SWEEP_EVERY
@@ -79,6 +87,18 @@ DEFENCE = [
     (20630, NUT, 6, 3, 8), (21030, NUT, 6, 4, 8),
 ]
 
+# Floor 50's zombies take about 47 times the hit points of floor 1's (mowers and peas barely
+# scratch them), so the gulp blooms (page 4) swallow the first zombie of each row whole, and a
+# sunflower far right in a pole vaulter's row takes its vault so that it walks into the bloom.
+CHOOSE_50 = [1, 8, 0, 2, (4, 4), 7, 12, 10]
+SF, GULP = 0, 4
+SWALLOW = [
+    (710, SF, 0, 3, 3), (1160, SF, 0, 4, 8), (1640, SF, 0, 2, 10), (2270, SF, 0, 0, 10),
+    (2900, SF, 0, 1, 10), (3530, GULP, 4, 3, 20), (4730, GULP, 2, 4, 30), (6130, SF, 8, 2, 15),
+    (7030, SF, 8, 3, 15), (7930, SF, 8, 4, 12), (8300, GULP, 1, 0, 30), (8330, GULP, 2, 2, 30),
+    (9230, GULP, 1, 3, 30), (11130, SF, 8, 1, 8),
+]
+
 SCRIPTS = {
     "floor_1_won.txt": script(
         """
@@ -92,6 +112,12 @@ screen the course's card opens its chooser with floor 2 open.
 A survival floor from the chooser to its first huge wave: eight packets, then sunflowers, nuts
 and repeaters planted as the sun allows.
 """, CHOOSE, DEFENCE, 700, 11700),
+    "floor_50_swallow.txt": script(
+        """
+Floor 50 from the chooser to its first huge wave (frame 11528): sunflowers, and gulp blooms
+swallowing the first zombies of each row, with sunflowers far right taking the pole vaulters'
+vaults.
+""", CHOOSE_50, SWALLOW, 700, 11700),
 }
 
 if __name__ == "__main__":
