@@ -67,8 +67,9 @@ def script(header, choose, plan, sweep_from, sweep_to, extra=()):
     return "\n".join(lines) + "\n"
 
 
-# Chooser page 0: 0 guard nut, 1 sunflower, 2 tall nut, 4 twin sunflower, 7 repeater,
-# 8 snow pea, 9 cactus, 10 torchwood. Bank slots in the order chosen.
+# The deck of a finished adventure. Chooser page 0: 0 guard nut, 1 sunflower, 2 tall nut,
+# 4 twin sunflower, 7 repeater, 8 snow pea, 9 cactus, 10 torchwood, 12 pea shooter; page 4:
+# 4 gulp bloom. Bank slots in the order chosen.
 CHOOSE = [1, 7, 0, 8, 2, 10, 9, 4]
 SUNFLOWER, REPEATER, NUT, SNOW_PEA, TALL_NUT = 0, 1, 2, 3, 4
 
