@@ -80,7 +80,7 @@ TEST_F(DayLawnRunTest, LevelWithSeedBankWaitsInTheChooserUntilTheStartButton) {
 
     ASSERT_EQ(Run("levels/day/FrontYard1.json", 600, "choose_two_and_start.txt"), 0);
     EXPECT_EQ(Count("battle.packet"), 2) << "the packet clicked during the closing pan stays";
-    EXPECT_TRUE(Find("battle.packet", "WallNut to_bank"));
+    EXPECT_TRUE(Find("battle.packet", "BeanSprout to_bank"));
     EXPECT_TRUE(Find("battle.packet", "Imitater to_bank"));
     EXPECT_TRUE(Find("sound.start", "packet_move"));
     EXPECT_EQ(Count("chooser.ask"), 1) << "no plant in the bank makes sun";
