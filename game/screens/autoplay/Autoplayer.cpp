@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/actors/pickups/Sun.h"
 #include "game/actors/plants/Jalapeno.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/GeneralGameController.h"
 #include "game/battle/LawnMower.h"
 #include "game/battle/PlantController.h"
@@ -38,19 +39,11 @@ Vec2 WorldOf(const Component& c) {
     return c.Owner().GetTransform().Position().xy();
 }
 
-// A player presses only what the picture shows (a chooser still sliding in is below it).
-bool OnScreen(Vec2 world) {
-    Vec2 at = Input::WorldToScreen(world);
-    RenderModule* render = Runtime::Current().GetModule<RenderModule>();
-    if (!render) return true;
-    SDL_Rect area = render->Picture();
-    return at.x >= static_cast<float>(area.x) && at.y >= static_cast<float>(area.y) &&
-           at.x < static_cast<float>(area.x + area.w) && at.y < static_cast<float>(area.y + area.h);
-}
-
 // The columns each role is planted in, best first.
 constexpr std::array<int, 2> kProducerColumns{0, 1};
-constexpr std::array<int, 3> kShooterColumns{2, 3, 1};
+// Shooters stand before the producers; without producers as far back as they can, for more shots.
+constexpr std::array<int, 4> kShooterColumns{2, 3, 1, 4};
+constexpr std::array<int, 4> kLoneShooterColumns{0, 1, 2, 3};
 // A blast on this many zombies is worth its packet; one next to the house always is.
 constexpr int kCrowd = 3;
 constexpr int kHouseColumns = 2;
@@ -100,6 +93,9 @@ void Autoplayer::BeforeFrame(int64_t frame) {
         Finish(state == BattleState::Won);
         return;
     }
+    if (state == BattleState::Battling && !std::exchange(m_MowersCounted, true))
+        for (LawnMower* mower : Runtime::Current().FindObjectsOfType<LawnMower>(true))
+            m_Mowers.push_back(Ref<LawnMower>(mower));
     if (state == BattleState::Battling) WatchSun(frame);
     // A press on a panel still sliding in would miss: the chooser is pressed once it stands.
     if (SeedChooser* chooser = SeedChooser::Current(); chooser && state == BattleState::Choosing) {
@@ -235,6 +231,39 @@ SeedPacket* Autoplayer::Ready(PacketRole role) const {
     return nullptr;
 }
 
+int Autoplayer::Price(PacketRole role) const {
+    int price = 0;
+    auto look = [&](auto* packets) {
+        if (!packets || !packets->Owner().ActiveInHierarchy()) return;
+        for (int i = 0; i < packets->packetCount(); ++i)
+            if (SeedPacket* packet = packets->Item(i); packet && RoleOf(*packet) == role)
+                price = std::max(price, packet->price());
+    };
+    look(SeedBank::Current());
+    return price;
+}
+
+bool Autoplayer::Affords(const SeedPacket& packet) const {
+    if (m_Reserve <= 0) return true;
+    const BattleContext* counter = BattleContext::Current();
+    return !counter || counter->SunValue() - packet.price() >= m_Reserve;
+}
+
+bool Autoplayer::Holds(PacketRole role) const {
+    auto holds = [role](auto* packets) {
+        if (!packets || !packets->Owner().ActiveInHierarchy()) return false;
+        for (int i = 0; i < packets->packetCount(); ++i)
+            if (SeedPacket* packet = packets->Item(i); packet && RoleOf(*packet) == role) return true;
+        return false;
+    };
+    return holds(SeedBank::Current()) || holds(ConveyorBelt::Current());
+}
+
+std::span<const int> Autoplayer::ShooterColumns() const {
+    if (Holds(PacketRole::Producer)) return kShooterColumns;
+    return kLoneShooterColumns;
+}
+
 bool Autoplayer::Plant(SeedPacket& packet, Vec2i cell) {
     if (!Click(WorldOf(packet))) return false;
     m_Armed = Armed::Packet;
@@ -277,9 +306,10 @@ bool Autoplayer::Battle() {
     lawn.Read(*grid);
     NoteLosses(lawn);
     WatchRows(lawn);
-    if (Instant(lawn) || Replace(lawn) || Defend(lawn)) return true;
+    m_Reserve = 0;
+    if (Instant(lawn) || Defend(lawn) || Replace(lawn)) return true;
 
-    if (SeedPacket* producer = Ready(PacketRole::Producer)) {
+    if (SeedPacket* producer = Ready(PacketRole::Producer); producer && Affords(*producer)) {
         // A longer line-up in the preview leaves less time to grow an economy.
         int most = std::max(4, kMaxProducers - m_PreviewKinds / 2);
         const int rows = lawn.Rows();
@@ -288,12 +318,13 @@ bool Autoplayer::Battle() {
                 for (int r = 0; r < rows; ++r)
                     if (Vec2i cell{x, (r + rows / 2) % rows}; lawn.Free(cell)) return Plant(*producer, cell);
     }
-    // Spare sun: a shooter in every row, then a second.
-    if (SeedPacket* shooter = Ready(PacketRole::Shooter))
+    // Spare sun: a shooter in every row, then a second. Without an income of its own the sun is
+    // kept for the rows the zombies come in.
+    if (SeedPacket* shooter = Ready(PacketRole::Shooter); shooter && Holds(PacketRole::Producer))
         for (int want = 1; want <= 2; ++want)
-            for (int r = 0; r < lawn.Rows(); ++r)
-                if (lawn.Count(r, PacketRole::Shooter) < want)
-                    for (int x : kShooterColumns)
+            for (int i = 0; i < lawn.Rows(); ++i)
+                if (int r = (i + lawn.Rows() / 2) % lawn.Rows(); lawn.Count(r, PacketRole::Shooter) < want)
+                    for (int x : ShooterColumns())
                         if (lawn.Free({x, r})) return Plant(*shooter, {x, r});
     return false;
 }
@@ -358,7 +389,7 @@ bool Autoplayer::Replace(const LawnReading& lawn) {
         // Only what stood there: a press that was refused is not a loss to make good.
         if (!p.lost || !lawn.Free(p.cell) || lawn.ZombieIn(p.cell)) continue;
         if (p.role == PacketRole::Producer && lawn.Row(p.cell.y).zombies > 0) continue;
-        if (SeedPacket* packet = Ready(p.role)) return Plant(*packet, p.cell);
+        if (SeedPacket* packet = Ready(p.role); packet && Affords(*packet)) return Plant(*packet, p.cell);
     }
     return false;
 }
@@ -371,18 +402,25 @@ bool Autoplayer::Defend(const LawnReading& lawn) {
               [&](int a, int b) { return lawn.Row(a).nearestX < lawn.Row(b).nearestX; });
     SeedPacket* shooter = Ready(PacketRole::Shooter);
     SeedPacket* wall = Ready(PacketRole::Wall);
+    const bool shooters = Holds(PacketRole::Shooter);
     GridSystem* grid = GridSystem::Current();
     for (int row : order) {
         const RowSeen& seen = lawn.Row(row);
-        if (m_Frame - m_RowWatch[static_cast<size_t>(row)].stillSince >= kStallFrames &&
-            lawn.Count(row, PacketRole::Shooter) == 0 && Unstall(lawn, row))
+        const int standing = lawn.Count(row, PacketRole::Shooter);
+        if (m_Frame - m_RowWatch[static_cast<size_t>(row)].stillSince >= kStallFrames && standing == 0 &&
+            Unstall(lawn, row))
             return true;
-        if (shooter && lawn.Count(row, PacketRole::Shooter) < std::min(3, seen.zombies + 1))
-            for (int x : kShooterColumns)
-                if (x < seen.nearestColumn && lawn.Free({x, row})) return Plant(*shooter, {x, row});
+        if (standing < std::min(3, seen.zombies + 1)) {
+            if (shooter)
+                for (int x : ShooterColumns())
+                    if (x < seen.nearestColumn && lawn.Free({x, row})) return Plant(*shooter, {x, row});
+            // A row nothing shoots in waits for its shooter: what else is bought leaves its price.
+            if (!shooter && shooters && standing == 0)
+                m_Reserve = std::max(m_Reserve, Price(PacketRole::Shooter));
+        }
         // A wall one cell before the nearest zombie, no nearer the house than column 4, if the row
-        // has none standing in that zombie's way.
-        if (wall && lawn.Count(row, PacketRole::Wall) == 0) {
+        // has none standing in that zombie's way and a shooter behind it (or no shooter to wait for).
+        if (wall && Affords(*wall) && lawn.Count(row, PacketRole::Wall) == 0 && (standing > 0 || !shooters)) {
             int column = std::clamp(seen.nearestColumn - 1, 4, grid->Columns() - 1);
             for (int x = column; x >= 2; --x)
                 if (lawn.Free({x, row})) return Plant(*wall, {x, row});
@@ -412,9 +450,10 @@ bool Autoplayer::Unstall(const LawnReading& lawn, int row) {
 
 void Autoplayer::Finish(bool won) {
     m_Done = true;
+    // A mower that ran is gone from the lawn or still on its way off it.
     int mowers = 0;
-    for (LawnMower* mower : Runtime::Current().FindObjectsOfType<LawnMower>(true))
-        if (mower->trigged()) ++mowers;
+    for (const Ref<LawnMower>& mower : m_Mowers)
+        if (!mower || mower->trigged()) ++mowers;
     if (GridSystem* grid = GridSystem::Current()) {
         LawnReading lawn;
         lawn.Read(*grid);

@@ -16,6 +16,7 @@
 // wants full) one packet of each role — producer, shooter, wall, instant — then the rest by
 // role in that order and the others last, each in the chooser's order.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 
 namespace vorn::game {
 
+class LawnMower;
 class SeedPacket;
 class Sun;
 
@@ -75,6 +77,13 @@ private:
     void WatchRows(const LawnReading& lawn);
     void NoteLosses(const LawnReading& lawn);
     SeedPacket* Ready(PacketRole role) const;
+    // The dearest price on the bank's packets of the role (0 for none).
+    int Price(PacketRole role) const;
+    // Buying it leaves the sun kept for a shooter a threatened row waits for.
+    bool Affords(const SeedPacket& packet) const;
+    // The bank or belt holds a packet of the role, ready or not.
+    bool Holds(PacketRole role) const;
+    std::span<const int> ShooterColumns() const;
     void Finish(bool won);
 
     std::vector<std::string> m_Deck;
@@ -88,6 +97,7 @@ private:
     enum class Armed { None, Packet, Shovel } m_Armed = Armed::None;
     Vec2i m_ArmedCell;
     PacketRole m_ArmedRole = PacketRole::Other;
+    int m_Reserve = 0;  // sun kept for a shooter this decision
     int m_SunGathered = 0;
     int m_Lost = 0;
     int m_PreviewKinds = 0;
@@ -97,7 +107,8 @@ private:
     std::vector<const SeedPacket*> m_PressedPackets;  // in the chooser
     std::vector<Placed> m_Placed;
     std::vector<RowWatch> m_RowWatch;
-    std::vector<Vec2i> m_Dug;  // dug up on purpose: not lost
+    std::vector<Ref<LawnMower>> m_Mowers;  // standing when the battle began
+    bool m_MowersCounted = false;
 };
 
 }  // namespace vorn::game

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/plants/Bomb.h"
 #include "game/actors/plants/FlowerPot.h"
@@ -23,6 +25,15 @@
 #include "game/lawn/GridSystem.h"
 
 namespace vorn::game {
+
+bool OnScreen(Vec2 world) {
+    Vec2 at = Input::WorldToScreen(world);
+    RenderModule* render = Runtime::Current().GetModule<RenderModule>();
+    if (!render) return true;
+    SDL_Rect area = render->Picture();
+    return at.x >= static_cast<float>(area.x) && at.y >= static_cast<float>(area.y) &&
+           at.x < static_cast<float>(area.x + area.w) && at.y < static_cast<float>(area.y + area.h);
+}
 
 PacketRole RoleOfPlant(const Object& plant) {
     if (plant.GetComponent<SunProducer>()) return PacketRole::Producer;
@@ -51,7 +62,8 @@ void LawnReading::Read(GridSystem& grid) {
         if (!zombie.isAlive() || zombie.camp != Camp::ZOMBIE || !zombie.Owner().ActiveInHierarchy()) return;
         Vec2 at = zombie.Owner().GetTransform().Position().xy();
         int row = zombie.GetRow();
-        if (at.x > grid.right() + 0.5f || !grid.ContainsRow(row)) return;
+        // As soon as it walks into the picture.
+        if (!grid.ContainsRow(row) || !OnScreen(at)) return;
         int column = grid.GetGridIndex(Vec2{at.x, grid.GetBaseY(row)}).x;
         m_Zombies.push_back({at, {column, row}});
         RowSeen& seen = m_Rows[static_cast<size_t>(row)];

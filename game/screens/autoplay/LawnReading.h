@@ -16,6 +16,8 @@ class SeedPacket;
 enum class PacketRole { Producer, Shooter, Wall, Instant, Other };
 
 PacketRole RoleOfPlant(const Object& plant);
+// A player sees and presses only what the picture shows (a chooser still sliding in is below it).
+bool OnScreen(Vec2 world);
 PacketRole RoleOf(const SeedPacket& packet);
 
 struct ZombieSeen {
