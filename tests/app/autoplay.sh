@@ -4,20 +4,8 @@
 # seed gives the same log twice, the profile it plays with stays in its own data folder, and
 # without a level, or with a packet the chooser does not show, it refuses.
 #   autoplay.sh VORN_BINARY
-set -uo pipefail
-vorn="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-cd "$here/../.."
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/home"
-mkdir -p "$XDG_DATA_HOME"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+vorn="$(realpath "$1")"
+source "$(dirname "${BASH_SOURCE[0]}")/headless_runs.sh"
 result='^[0-9]+ [0-9.]+ autoplay (won|lost) time=[0-9.]+ mowers=[0-9]+ sun=[0-9]+ plants_lost=[0-9]+$'
 cap=40000
 # run NAME ARGS...: one autoplayed run into $work/NAME.log.

@@ -5,20 +5,8 @@
 # and refuses a seed other than the one recorded. The window game is a committed fixture
 # (tests/app/fixtures/window_game.*, made by record_window_game.sh), so no X server is needed here.
 #   replays.sh VORN_BINARY
-set -uo pipefail
-vorn="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-cd "$here/../.."
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/home"
-mkdir -p "$XDG_DATA_HOME"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+vorn="$(realpath "$1")"
+source "$(dirname "${BASH_SOURCE[0]}")/headless_runs.sh"
 fixture=tests/app/fixtures/window_game
 "$vorn" --headless --level levels/day/FrontYard3.json --script "$fixture.txt" --log "$work/window.log" \
   2>"$work/window.err" || fail "the window game's replay failed: $(head -3 "$work/window.err")"

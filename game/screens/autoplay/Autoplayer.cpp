@@ -107,8 +107,8 @@ void Autoplayer::BeforeFrame(int64_t frame) {
     if (frame < m_NextAction) return;
     if (state == BattleState::Choosing)
         Choose();
-    else if (state == BattleState::Battling)
-        Battle();
+    else if (state == BattleState::Battling && !Battle())
+        m_NextAction = frame + kLookGap;
 }
 
 void Autoplayer::WatchSun(int64_t frame) {

@@ -34,6 +34,7 @@ class Sun;
 class Autoplayer final : public RunDriver {
 public:
     static constexpr int kActionGap = 18;      // frames between two actions (0.3 s)
+    static constexpr int kLookGap = 6;         // frames between two looks that found nothing to do
     static constexpr int kSunRestFrames = 60;  // a sun lies this long before it is taken
     static constexpr int kMaxProducers = 8;
     static constexpr int kStallFrames = 300;  // a zombie still this long at a wall is held there

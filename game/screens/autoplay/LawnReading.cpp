@@ -57,6 +57,14 @@ void LawnReading::Read(GridSystem& grid) {
     m_Grid = &grid;
     m_Zombies.clear();
     m_Rows.assign(static_cast<size_t>(grid.Rows()), RowSeen{});
+    m_Plants.assign(static_cast<size_t>(grid.Rows()) * kRoles, 0);
+    for (int y = 0; y < grid.Rows(); ++y)
+        for (int x = 0; x < grid.Columns(); ++x)
+            if (const VornGrid* cell = grid.Cell(Vec2i{x, y}))
+                for (int slot = 0; slot < kPlantTypeCount; ++slot)
+                    if (Plant* plant = PlantIn(*cell, static_cast<PlantType>(slot)); plant)
+                        ++m_Plants[static_cast<size_t>(y) * kRoles +
+                                   static_cast<size_t>(RoleOfPlant(plant->Owner()))];
     Runtime::Current().Instances().ForEach(InstanceRegistry::KindId<Zombie>(), [&](Component& c) {
         auto& zombie = static_cast<Zombie&>(c);
         if (!zombie.isAlive() || zombie.camp != Camp::ZOMBIE || !zombie.Owner().ActiveInHierarchy()) return;
@@ -86,12 +94,7 @@ int LawnReading::PreviewKinds() {
 }
 
 int LawnReading::Count(int row, PacketRole role) const {
-    int n = 0;
-    for (int x = 0; x < m_Grid->Columns(); ++x)
-        if (const VornGrid* c = m_Grid->Cell(Vec2i{x, row}))
-            for (Plant* plant : PlantsIn(*c))
-                if (RoleOfPlant(plant->Owner()) == role) ++n;
-    return n;
+    return m_Plants[static_cast<size_t>(row) * kRoles + static_cast<size_t>(role)];
 }
 
 int LawnReading::Count(PacketRole role) const {

@@ -33,7 +33,7 @@ struct RowSeen {
 
 class LawnReading {
 public:
-    // Zombies of the zombie camp on the lawn (or about to step onto it), by row.
+    // Zombies of the zombie camp in the picture, by row, and the player's plants by row and role.
     void Read(GridSystem& grid);
     // The kinds standing in the preview (the street before the battle): one each.
     static int PreviewKinds();
@@ -50,9 +50,11 @@ public:
     bool Free(Vec2i cell) const;
 
 private:
+    static constexpr size_t kRoles = static_cast<size_t>(PacketRole::Other) + 1;
     GridSystem* m_Grid = nullptr;
     std::vector<ZombieSeen> m_Zombies;
     std::vector<RowSeen> m_Rows;
+    std::vector<int> m_Plants;  // by row, then role
 };
 
 }  // namespace vorn::game
