@@ -2,7 +2,7 @@
 # Replays: a window game recorded under Xvfb (clicks, a wheel scroll, a right click, a focus loss
 # that pauses the battle) replays headless to the log the window wrote; an autoplayed run recorded
 # with --record replays without --autoplay to its log; a replay plays in a data folder of its own,
-# and refuses a seed other than the one recorded. The window game is a committed fixture
+# and refuses a seed other than the one recorded (a script of its own still needs --frames). The window game is a committed fixture
 # (tests/app/fixtures/window_game.*, made by record_window_game.sh), so no X server is needed here.
 #   replays.sh VORN_BINARY
 vorn="$(realpath "$1")"
@@ -30,4 +30,8 @@ grep -q ' battle.win ' "$work/replay.log" || fail "the replay did not win as the
 [ -z "$(ls -A "$XDG_DATA_HOME")" ] || fail "a replay wrote into the player's data folder"
 out="$("$vorn" --headless --level levels/day/FrontYard3.json --script "$work/auto.txt" --seed 12 2>&1)"
 [ $? = 2 ] && grep -qF "recorded with seed 11" <<<"$out" || fail "another seed: $out"
+# A script of its own has no length: headless it still needs --frames.
+printf 'at 5 note hi\n' >"$work/plain.txt"
+out="$("$vorn" --headless --level levels/day/FrontYard3.json --script "$work/plain.txt" 2>&1)"
+[ $? = 2 ] && grep -qF -- "--headless needs --frames N" <<<"$out" || fail "a plain script without --frames: $out"
 [ "$failures" = 0 ] || exit 1
