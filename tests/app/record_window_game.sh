@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Plays the window game of the app.replays test as a player would, under Xvfb with xdotool
 # (clicks, a wheel scroll, a right click, a focus loss to a second window and back), and writes
-# what it recorded and logged over the test's fixtures. Run it again when the first act's third
-# level or its chooser changes; the test then replays the new script headless.
-#   record_window_game.sh VORN_BINARY
+# what it recorded and logged over the test's fixtures (or into OUT_DIR). Run it again when the
+# first act's third level or its chooser changes; app.replays then replays the new script headless.
+#   record_window_game.sh VORN_BINARY [OUT_DIR]
 set -euo pipefail
 vorn="$(realpath "$1")"
+out="${2:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here/../.."
 for tool in Xvfb xdotool xmessage xxd; do
-  command -v "$tool" >/dev/null || { echo "record_window_game.sh needs $tool"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "record_window_game.sh needs $tool"; exit 77; }
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +29,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-"$vorn" --level levels/day/FrontYard3.json --seed 5 --record "$work/script.txt" --log "$work/window.log" \
+env -u SDL_VIDEODRIVER "$vorn" --level levels/day/FrontYard3.json --seed 5 --record "$work/script.txt" --log "$work/window.log" \
   >"$work/stdout" 2>"$work/stderr" &
 game=$!
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.7; }
@@ -60,6 +61,11 @@ click 532 404              # back to the game from the pause the focus loss brou
 sleep 6
 kill -TERM "$game"
 wait "$game" || { echo "the window game failed:"; tail -5 "$work/stderr"; exit 1; }
+if [ -n "$out" ]; then
+  cp "$work/script.txt" "$out/script.txt"
+  cp "$work/window.log" "$out/window.log"
+  exit 0
+fi
 grep -q "hud.paused_in_background" "$work/window.log" || { echo "the focus loss paused nothing"; exit 1; }
 cp "$work/script.txt" tests/app/fixtures/window_game.txt
 cp "$work/window.log" tests/app/fixtures/window_game.log
