@@ -35,10 +35,8 @@ game=$!
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.7; }
 sleep 8
 click 290 280 5            # the wheel over the chooser's page
-click 119 235              # sunflower, shooter, nut, then the other page's packet
+click 119 235              # sunflower, shooter, nut
 click 319 318
-click 52 235
-click 502 168
 click 52 235
 click 290 415              # start
 sleep 8
