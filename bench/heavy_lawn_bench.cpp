@@ -1,12 +1,12 @@
-// Whole battle frames on one core. The heavy lawn: 45 shooters on the day lawn's five rows (a
-// column of torchwoods among them), 300 zombies from the shipped templates and 500 peas in flight;
-// the stress lawn: 2,000 zombies and 3,000 peas. Each frame is timed apart as simulation (the
-// runtime's step: components, physics, contacts) and the engine's drawing work (sorting, clip
-// poses, quad building through the null backend); the software rasteriser is timed apart. Beside
-// them, in the same run: a bare Box2D world of the same bodies and bare SDL_RenderGeometry of the
-// same quads. Creatures cannot die here and the lawn is topped up between timed frames, so every
-// frame carries the full load. Prints per-frame median and worst, and each ratio as the median
-// of interleaved repetitions.
+// Whole battle frames on one core. The heavy lawn: 45 plants on the day lawn's five rows
+// (pitchers, shooters and a column of torchwoods), 300 zombies from the shipped templates and 500
+// projectiles in flight; the stress lawn: 2,000 zombies and 3,000 projectiles. Each frame is timed
+// apart as simulation (the runtime's step: components, physics, contacts) and the engine's drawing
+// work (sorting, clip poses, quad building through the null backend); the software rasteriser is
+// timed apart. Beside them, in the same run: a bare Box2D world of the same bodies and bare
+// SDL_RenderGeometry of the same quads. Creatures cannot die here and the lawn is topped up
+// between timed frames, so every frame carries the full load. Prints per-frame median and worst,
+// and each ratio as the median of interleaved repetitions.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -132,17 +132,24 @@ struct Lawn {
         grid = Spawn("templates/lawn/DayGrid.json", {0, 0})->GetComponent<vorn::game::GridSystem>();
         Spawn("templates/lawn/LawnEffects.json", {0, 0});
 
-        // Torchwoods in the sixth column light the peas of the five columns behind them.
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 9; ++column)
-                Unkillable(Spawn(
-                    column == 5 ? "templates/plants/Torchwood.json" : "templates/plants/BeanSprout.json",
-                    grid->GetBasePosition(column, row)));
+                Unkillable(Spawn(PlantAt(column, row), grid->GetBasePosition(column, row)));
         TopUp();
         for (int i = 0; i < kWarmFrames; ++i) {
             runtime->Step();
             TopUp();
         }
+    }
+
+    // Pitchers in the two back columns, a torchwood in the sixth lighting the peas of the
+    // shooters behind it, shooters everywhere else.
+    static const char* PlantAt(int column, int row) {
+        if (column == 0)
+            return row % 2 == 0 ? "templates/plants/Melonpult.json" : "templates/plants/WinterMelonpult.json";
+        if (column == 1) return "templates/plants/Cornpult.json";
+        if (column == 5) return "templates/plants/Torchwood.json";
+        return "templates/plants/BeanSprout.json";
     }
 
     vorn::Object* Spawn(const std::string& path, vorn::Vec2 at) {
@@ -254,6 +261,8 @@ void PhysicsStep(benchmark::State& state, LawnLoad load) {
         lawn.TopUp();
     }
     ReportFrames(state, "step", frames);
+    state.counters["bodies"] = static_cast<double>(lawn.world->BodyCount());
+    state.counters["contacts"] = static_cast<double>(lawn.world->Box2D().GetContactCount());
 }
 void BM_HeavyLawnPhysics(benchmark::State& state) {
     PhysicsStep(state, kHeavy);
@@ -347,6 +356,8 @@ void BareBox2D(benchmark::State& state, LawnLoad load) {
     }
     ReportFrames(state, "step", frames);
     state.counters["begins"] = static_cast<double>(listener.begins);
+    state.counters["bodies"] = static_cast<double>(bare.GetBodyCount());
+    state.counters["contacts"] = static_cast<double>(bare.GetContactCount());
 }
 void BM_HeavyLawnBareBox2D(benchmark::State& state) {
     BareBox2D(state, kHeavy);

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, an active flag, a transform, components and children. The
 // scene owns its top-level objects; an object owns its components and children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,11 @@ public:
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     // Physics layer index; the collision matrix in content decides which layers meet.
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == m_Layer) return;
+        m_Layer = layer;
+        m_Transform.NotifyMoved();  // a body's filter follows its object's layer
+    }
 
     Transform& GetTransform() { return m_Transform; }
     const Transform& GetTransform() const { return m_Transform; }
@@ -119,6 +124,7 @@ private:
     Transform m_Transform{*this};
     Scene* m_Scene = nullptr;
     Object* m_Parent = nullptr;
+    size_t m_RootSlot = SIZE_MAX;  // where it sits in its scene's root list while it is a root
     std::vector<std::unique_ptr<Object>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
     bool m_ActiveSelf = true;

@@ -103,6 +103,7 @@ void Runtime::Step() {
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnEndOfFrame();
     ProcessSceneRequests();
     CompactComponents();
+    for (auto& scene : m_Scenes) scene->CompactRoots();
 }
 
 void Runtime::Draw() {
@@ -246,7 +247,7 @@ Object* Runtime::CreateObject(std::string name, Transform* parent) {
         object->m_Parent = &parent->Owner();
         parent->Owner().m_Children.push_back(std::move(owned));
     } else {
-        scene->m_Roots.push_back(std::move(owned));
+        scene->AddRoot(std::move(owned));
     }
     bool parentActive = parent ? parent->Owner().m_ActiveInHierarchy : !scene->IsTemplateStore();
     object->RecomputeActive(parentActive);
@@ -263,7 +264,7 @@ Object* Runtime::CreateObject(std::string name, Transform* parent) {
 Object* Runtime::CreateTemplateObject(std::string name) {
     std::unique_ptr<Object> owned(new Object(std::move(name), m_TemplateStore.get()));
     Object* object = owned.get();
-    m_TemplateStore->m_Roots.push_back(std::move(owned));
+    m_TemplateStore->AddRoot(std::move(owned));
     object->RecomputeActive(false);
     return object;
 }
@@ -437,7 +438,7 @@ Object* Runtime::Instantiate(const Object& original, const InstantiateOptions& o
         root->m_Parent = &parent->Owner();
         parent->Owner().m_Children.push_back(std::move(owned));
     } else {
-        scene->m_Roots.push_back(std::move(owned));
+        scene->AddRoot(std::move(owned));
     }
     Transform& t = root->GetTransform();
     if (options.position) t.SetPosition(*options.position);
@@ -540,7 +541,8 @@ void Runtime::UnregisterTree(Object& object) {
 }
 
 std::unique_ptr<Object> Runtime::TakeOwnership(Object& object) {
-    auto& list = object.m_Parent ? object.m_Parent->m_Children : object.m_Scene->m_Roots;
+    if (!object.m_Parent) return object.m_Scene->TakeRoot(object);
+    auto& list = object.m_Parent->m_Children;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &object) {
             std::unique_ptr<Object> owned = std::move(*it);
@@ -575,7 +577,7 @@ Object* Runtime::FindObject(std::string_view name) const {
         return nullptr;
     };
     for (auto& s : m_Scenes)
-        for (auto& r : s->m_Roots)
+        for (auto& r : s->Roots())
             if (Object* f = search(*r)) return f;
     return nullptr;
 }
@@ -648,11 +650,17 @@ void Runtime::UnloadNow(Scene& scene) {
     bool wasTearingDown = m_TearingDown;
     m_TearingDown = true;
     for (size_t i = 0; i < m_Modules.size(); ++i) m_Modules[i]->OnSceneUnloading(scene);
-    for (size_t i = 0; i < scene.m_Roots.size(); ++i) CallDestroyCallbacks(*scene.m_Roots[i]);
+    // Callbacks may move roots about, which leaves holes in the list.
+    scene.CompactRoots();
+    for (size_t i = 0; i < scene.m_Roots.size(); ++i)
+        if (Object* root = scene.m_Roots[i].get()) CallDestroyCallbacks(*root);
+    scene.CompactRoots();
     for (auto& r : scene.m_Roots) UnregisterTree(*r);
     scene.m_Roots.clear();
+    scene.m_RootHoles = 0;
     scene.m_Loaded = false;
     m_Discard->m_Roots.clear();
+    m_Discard->m_RootHoles = 0;
     m_TearingDown = wasTearingDown;
     ++m_SceneGeneration;
     CompactComponents();

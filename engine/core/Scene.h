@@ -10,14 +10,18 @@ class Object;
 
 class Scene {
 public:
-    Scene(std::string name, bool isTemplateStore) : m_Name(std::move(name)), m_IsTemplateStore(isTemplateStore) {}
+    Scene(std::string name, bool isTemplateStore)
+        : m_Name(std::move(name)), m_IsTemplateStore(isTemplateStore) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return m_Name; }
     // Roots in order; an object moved to the top level goes last.
-    const std::vector<std::unique_ptr<Object>>& Roots() const { return m_Roots; }
+    const std::vector<std::unique_ptr<Object>>& Roots() const {
+        CompactRoots();
+        return m_Roots;
+    }
     std::vector<Object*> RootObjects() const;
     // Templates live in a store scene that is never loaded: nothing in it wakes or updates.
     bool IsTemplateStore() const { return m_IsTemplateStore; }
@@ -32,7 +36,17 @@ private:
     bool m_IsTemplateStore;
     bool m_Loaded = false;
     bool m_UnloadRequested = false;
-    std::vector<std::unique_ptr<Object>> m_Roots;
+
+    // A root leaves its slot empty, so removing one is constant time and the others keep their
+    // order; the holes are closed at the next look at the list or the end of the frame.
+    void AddRoot(std::unique_ptr<Object> root);
+    std::unique_ptr<Object> TakeRoot(Object& root);
+    void CompactRoots() const;
+    // After the list was reordered in place.
+    void RenumberRoots() const;
+
+    mutable std::vector<std::unique_ptr<Object>> m_Roots;
+    mutable size_t m_RootHoles = 0;
 };
 
 }  // namespace vorn

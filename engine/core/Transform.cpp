@@ -9,8 +9,31 @@
 namespace vorn {
 
 namespace {
-float SafeDivide(float a, float b) { return b == 0 ? a : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? a : a / b;
+}
 }  // namespace
+
+Transform::~Transform() {
+    if (m_Watcher) m_Watcher->OnTransformGone(*this);
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    m_Watcher = &watcher;
+    ++m_WatchCount;
+}
+
+void Transform::Unwatch() {
+    if (m_WatchCount > 0 && --m_WatchCount > 0) return;
+    m_WatchCount = 0;
+    m_Watcher = nullptr;
+    m_MoveNoted = false;
+}
+
+void Transform::NotifyMoved() {
+    if (m_Watcher && !m_MoveNoted) m_MoveNoted = m_Watcher->OnTransformMoved(*this);
+    for (auto& child : m_Owner.m_Children) child->m_Transform.NotifyMoved();
+}
 
 Transform* Transform::Parent() const {
     Object* p = m_Owner.m_Parent;
@@ -30,15 +53,14 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    ++s_ChangeCount;
     Transform* p = Parent();
     if (!p) {
-        m_LocalPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec2 local = p->WorldToLocal().Apply(world.xy());
     float z = SafeDivide(world.z - p->Position().z, p->LossyScale().z);
-    m_LocalPosition = {local.x, local.y, z};
+    SetLocalPosition({local.x, local.y, z});
 }
 
 float Transform::Rotation() const {
@@ -47,9 +69,8 @@ float Transform::Rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    ++s_ChangeCount;
     Transform* p = Parent();
-    m_LocalRotation = p ? worldDegrees - p->Rotation() : worldDegrees;
+    SetLocalRotation(p ? worldDegrees - p->Rotation() : worldDegrees);
 }
 
 Vec3 Transform::LossyScale() const {
@@ -59,7 +80,9 @@ Vec3 Transform::LossyScale() const {
     return {ps.x * m_LocalScale.x, ps.y * m_LocalScale.y, ps.z * m_LocalScale.z};
 }
 
-int Transform::ChildCount() const { return static_cast<int>(m_Owner.m_Children.size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(m_Owner.m_Children.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
@@ -68,7 +91,8 @@ Transform* Transform::GetChild(int index) const {
 
 namespace {
 std::vector<std::unique_ptr<Object>>* SiblingList(Object& o) {
-    if (o.ParentObject()) return const_cast<std::vector<std::unique_ptr<Object>>*>(&o.ParentObject()->Children());
+    if (o.ParentObject())
+        return const_cast<std::vector<std::unique_ptr<Object>>*>(&o.ParentObject()->Children());
     if (o.GetScene()) return const_cast<std::vector<std::unique_ptr<Object>>*>(&o.GetScene()->Roots());
     return nullptr;
 }
@@ -91,6 +115,7 @@ void Transform::SetSiblingIndex(int index) {
     auto item = std::move((*list)[static_cast<size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(item));
+    if (!m_Owner.m_Parent && m_Owner.m_Scene) m_Owner.m_Scene->RenumberRoots();
 }
 
 void Transform::SetAsLastSibling() {
@@ -135,14 +160,16 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     Runtime* rt = Runtime::TryCurrent();
     Object& self = m_Owner;
     std::unique_ptr<Object> owned;
-    auto* from = SiblingList(self);
-    if (from) {
-        for (auto it = from->begin(); it != from->end(); ++it)
+    if (self.m_Parent) {
+        auto& from = self.m_Parent->m_Children;
+        for (auto it = from.begin(); it != from.end(); ++it)
             if (it->get() == &self) {
                 owned = std::move(*it);
-                from->erase(it);
+                from.erase(it);
                 break;
             }
+    } else if (self.m_Scene) {
+        owned = self.m_Scene->TakeRoot(self);
     }
     if (!owned) return;
     ++s_ChangeCount;
@@ -160,7 +187,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         p.m_Children.push_back(std::move(owned));
     } else {
         self.m_Parent = nullptr;
-        self.m_Scene->m_Roots.push_back(std::move(owned));
+        self.m_Scene->AddRoot(std::move(owned));
     }
 
     if (keepWorldPose) {
@@ -170,9 +197,10 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         m_LocalScale = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
                         SafeDivide(worldScale.z, ps.z)};
     }
+    NotifyMoved();
 
-    bool parentActive = parent ? parent->m_Owner.m_ActiveInHierarchy
-                               : (self.m_Scene && !self.m_Scene->IsTemplateStore());
+    bool parentActive =
+        parent ? parent->m_Owner.m_ActiveInHierarchy : (self.m_Scene && !self.m_Scene->IsTemplateStore());
     self.RecomputeActive(parentActive);
     if (rt && self.m_ActiveInHierarchy != wasActive) {
         if (self.m_ActiveInHierarchy)

@@ -81,6 +81,7 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // Colliders and bodies outliving the world (torn down without OnDisable) forget it.
     for (Collider* c : m_Colliders) {
+        Unwatch(c->Owner());
         c->m_Fixture = nullptr;
         c->m_Body = nullptr;
         c->m_World = nullptr;
@@ -88,6 +89,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->m_PairSlots.clear();
     }
     for (PhysicsBody* link : m_Bodies) {
+        Unwatch(*link->object);
         link->body = nullptr;
         link->colliders.clear();
         if (link->rigidbody) link->rigidbody->m_World = nullptr;
@@ -136,50 +138,82 @@ size_t PhysicsWorld::TouchingTriggerPairs() const {
 void PhysicsWorld::OnFixedStep() {
     FlushPending();
     if (m_Layers.Version() != m_LayersVersion) RefilterAll();
-    SyncBodies();
-    SyncColliders();
+    SyncMoved();
     ApplyMoves();
     m_Contacts->BeginStep();
     m_World->Step(Time::FixedDeltaTime(), kVelocityIterations, kPositionIterations);
     WriteBack();
     RestoreMoveVelocities();
-    m_SyncedTransforms = Transform::ChangeCount();
     m_Contacts->EndStep();
 }
 
 void PhysicsWorld::SyncTransforms() {
     FlushPending();
-    SyncBodies();
-    SyncColliders();
-    m_SyncedTransforms = Transform::ChangeCount();
+    SyncMoved();
 }
 
 void PhysicsWorld::PrepareQuery() {
     FlushPending();
-    if (Transform::ChangeCount() == m_SyncedTransforms) return;
-    SyncBodies();
-    SyncColliders();
-    m_SyncedTransforms = Transform::ChangeCount();
+    SyncMoved();
 }
 
-void PhysicsWorld::SyncBodies() {
-    for (PhysicsBody* link : m_Bodies) {
-        const Transform& t = link->object->GetTransform();
-        Vec2 p = t.Position().xy();
-        float r = t.Rotation();
-        if (p == link->syncedPosition && r == link->syncedRotation) continue;
-        link->body->SetTransform(ToB2(p), r * kDegToRad);
-        link->syncedPosition = p;
-        link->syncedRotation = r;
+bool PhysicsWorld::OnTransformMoved(Transform& transform) {
+    if (&transform == m_WritingBack) return false;
+    m_MovedTransforms.push_back(&transform);
+    return true;
+}
+
+void PhysicsWorld::OnTransformGone(Transform& transform) {
+    auto it = std::find(m_MovedTransforms.begin(), m_MovedTransforms.end(), &transform);
+    if (it != m_MovedTransforms.end()) m_MovedTransforms.erase(it);
+}
+
+void PhysicsWorld::Watch(Object& object) {
+    object.GetTransform().Watch(*this);
+}
+
+void PhysicsWorld::Unwatch(Object& object) {
+    Transform& t = object.GetTransform();
+    if (t.Watcher() != this) return;
+    t.Unwatch();
+    if (!t.Watcher()) OnTransformGone(t);
+}
+
+void PhysicsWorld::SyncMoved() {
+    if (m_MovedTransforms.empty()) return;
+    m_MovedBatch.swap(m_MovedTransforms);
+    m_SyncBodies.clear();
+    m_SyncColliders.clear();
+    for (Transform* t : m_MovedBatch) {
+        t->ClearMoved();
+        for (const std::unique_ptr<Component>& component : t->Owner().Components()) {
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
+                if (rb->m_Link.body) m_SyncBodies.push_back(&rb->m_Link);
+            } else if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->m_Fixture) {
+                m_SyncColliders.push_back(c);
+                if (c->m_OwnBody.body) m_SyncBodies.push_back(&c->m_OwnBody);
+            }
+        }
     }
-}
+    m_MovedBatch.clear();
 
-void PhysicsWorld::SyncColliders() {
+    auto byBodyIndex = [](const PhysicsBody* a, const PhysicsBody* b) {
+        return a->registryIndex < b->registryIndex;
+    };
+    std::sort(m_SyncBodies.begin(), m_SyncBodies.end(), byBodyIndex);
+    m_SyncBodies.erase(std::unique(m_SyncBodies.begin(), m_SyncBodies.end()), m_SyncBodies.end());
+    for (PhysicsBody* link : m_SyncBodies) SyncBody(*link);
+
     // Shapes whose corner count changes need a new fixture, which delivers exits: that waits
     // until the loop is done with the registry.
+    auto byIndex = [](const Collider* a, const Collider* b) {
+        return a->m_RegistryIndex < b->m_RegistryIndex;
+    };
+    std::sort(m_SyncColliders.begin(), m_SyncColliders.end(), byIndex);
+    m_SyncColliders.erase(std::unique(m_SyncColliders.begin(), m_SyncColliders.end()), m_SyncColliders.end());
     m_Scratch.clear();
     bool refiltered = false;
-    for (Collider* c : m_Colliders) {
+    for (Collider* c : m_SyncColliders) {
         int layer = PhysicsLayers::Clamp(c->Owner().Layer());
         if (layer != c->m_Layer) {
             c->m_Layer = layer;
@@ -198,12 +232,23 @@ void PhysicsWorld::SyncColliders() {
         if (Collider* c = ref.Get(); c && c->m_Fixture) RemakeFixture(*c);
 }
 
+void PhysicsWorld::SyncBody(PhysicsBody& link) {
+    const Transform& t = link.object->GetTransform();
+    Vec2 p = t.Position().xy();
+    float r = t.Rotation();
+    if (p == link.syncedPosition && r == link.syncedRotation) return;
+    link.body->SetTransform(ToB2(p), r * kDegToRad);
+    link.syncedPosition = p;
+    link.syncedRotation = r;
+}
+
 void PhysicsWorld::WriteBack() {
     for (PhysicsBody* link : m_Bodies) {
         if (!link->rigidbody || link->type == BodyType::Static) continue;
         Vec2 p = FromB2(link->body->GetPosition());
         float angle = link->body->GetAngle();
         Transform& t = link->object->GetTransform();
+        m_WritingBack = &t;
         if (p != link->syncedPosition) {
             t.SetPosition(p);
             link->syncedPosition = t.Position().xy();
@@ -213,6 +258,7 @@ void PhysicsWorld::WriteBack() {
             link->syncedRotation = t.Rotation();
         }
     }
+    m_WritingBack = nullptr;
 }
 
 void PhysicsWorld::ApplyMoves() {
@@ -355,11 +401,13 @@ void PhysicsWorld::CreateBody(PhysicsBody& link, Object& object, Rigidbody* rigi
     if (rigidbody && type != BodyType::Static) def.linearVelocity = ToB2(rigidbody->m_Velocity);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
     link.body = m_World->CreateBody(&def);
+    Watch(object);
     link.registryIndex = m_Bodies.size();
     m_Bodies.push_back(&link);
 }
 
 void PhysicsWorld::DestroyBody(PhysicsBody& link) {
+    Unwatch(*link.object);
     m_World->DestroyBody(link.body);
     link.body = nullptr;
     link.colliders.clear();
@@ -414,6 +462,7 @@ void PhysicsWorld::AttachFixture(Collider& collider) {
     link->colliders.push_back(&collider);
     collider.m_RegistryIndex = m_Colliders.size();
     m_Colliders.push_back(&collider);
+    Watch(collider.Owner());
 }
 
 void PhysicsWorld::DetachFixture(Collider& collider, bool deliverExits) {
@@ -430,6 +479,7 @@ void PhysicsWorld::DetachFixture(Collider& collider, bool deliverExits) {
     last->m_RegistryIndex = collider.m_RegistryIndex;
     m_Colliders.pop_back();
     collider.m_RegistryIndex = SIZE_MAX;
+    Unwatch(collider.Owner());
     if (link == &collider.m_OwnBody) DestroyBody(collider.m_OwnBody);
 }
 

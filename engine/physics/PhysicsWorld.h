@@ -35,7 +35,7 @@ struct RaycastHit {
     float distance = 0;  // from the origin; 0 when the ray starts inside the shape
 };
 
-class PhysicsWorld : public EngineModule {
+class PhysicsWorld : public EngineModule, private TransformWatcher {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -110,8 +110,14 @@ private:
     ColliderShape MappedShape(Collider& collider);
     PhysicsBody* ResolveBody(Collider& collider);
     void AdoptColliders(Rigidbody& rigidbody);
-    void SyncBodies();
-    void SyncColliders();
+    // Brings to their transforms only the bodies and colliders whose transforms were told of a
+    // move since the last look, in registry order as a full pass would.
+    void SyncMoved();
+    void SyncBody(PhysicsBody& link);
+    void Watch(Object& object);
+    void Unwatch(Object& object);
+    bool OnTransformMoved(Transform& transform) override;
+    void OnTransformGone(Transform& transform) override;
     void WriteBack();
     void ApplyMoves();
     void RestoreMoveVelocities();
@@ -137,7 +143,11 @@ private:
     std::vector<Collider*> m_Adopting;
     std::vector<Collider*> m_Inside;
     std::vector<Rigidbody*> m_Moved;
-    uint64_t m_SyncedTransforms = UINT64_MAX;
+    std::vector<Transform*> m_MovedTransforms;
+    std::vector<Transform*> m_MovedBatch;
+    std::vector<PhysicsBody*> m_SyncBodies;
+    std::vector<Collider*> m_SyncColliders;
+    const Transform* m_WritingBack = nullptr;  // its move is the step's own, nothing to follow
     bool m_Flushing = false;
 };
 

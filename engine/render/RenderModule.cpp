@@ -13,6 +13,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SortingLayers.h"
 
 namespace vorn {
 
@@ -111,9 +112,10 @@ void RenderModule::Unregister(Renderer& renderer) {
 
 void RenderModule::DrawRenderers() {
     m_Sorted.clear();
+    const SortingLayers& layers = SortingLayers::Project();
     for (Renderer* r : m_Renderers)
         m_Sorted.push_back(
-            {r->SortingLayerIndex(), r->SortingOrder(), r->SortDepth(), r->CreationSequence(), r});
+            {r->SortingLayerIndex(layers), r->SortingOrder(), r->SortDepth(), r->CreationSequence(), r});
     std::sort(m_Sorted.begin(), m_Sorted.end(), [](const SortEntry& a, const SortEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

@@ -46,7 +46,10 @@ void Renderer::SetSortingLayerName(std::string name) {
 }
 
 int Renderer::SortingLayerIndex() const {
-    const SortingLayers& layers = SortingLayers::Project();
+    return SortingLayerIndex(SortingLayers::Project());
+}
+
+int Renderer::SortingLayerIndex(const SortingLayers& layers) const {
     if (m_LayerListSerial != layers.Serial()) {
         m_LayerListSerial = layers.Serial();
         m_LayerIndex = layers.IndexOf(m_SortingLayer);

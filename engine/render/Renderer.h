@@ -14,6 +14,7 @@ namespace vorn {
 
 class DrawContext;
 class RenderModule;
+class SortingLayers;
 
 class Renderer : public Component {
     VORN_COMPONENT(Renderer, Component)
@@ -29,6 +30,8 @@ public:
     void SetSortingLayerName(std::string name);
     // Back-to-front index in the project list; an unknown name draws on "Normal".
     int SortingLayerIndex() const;
+    // The same against a list fetched once for a whole pass (finding the project list is a look-up).
+    int SortingLayerIndex(const SortingLayers& layers) const;
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     uint64_t CreationSequence() const { return m_Sequence; }

@@ -3,10 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/lawn/GridSystem.h"
-#include "game/lawn/OverlapUtil.h"
+#include "game/lawn/LawnLayers.h"
 
 namespace vorn::game {
 
@@ -17,13 +18,23 @@ void Torchwood::VisitFields(FieldVisitor& v) {
     v.Field("additionalDamage", additionalDamage);
 }
 
+namespace {
+// Only projectiles take fire, and every projectile is on one of the two projectile layers once
+// its collider is on; the zombies crowding the stump stay out of the query.
+LayerMask ProjectileLayers() {
+    int plant = LawnLayers::ProjectileLayer(Camp::PLANT), zombie = LawnLayers::ProjectileLayer(Camp::ZOMBIE);
+    if (plant < 0 || zombie < 0) return kAllLayers;
+    return PhysicsLayers::Bit(plant) | PhysicsLayers::Bit(zombie);
+}
+}  // namespace
+
 void Torchwood::FixedUpdate() {
     Super::FixedUpdate();
     // Peas and plants make no contacts (the collision matrix keeps lanes cheap), so the stump
     // looks at what its own box overlaps.
     BoxCollider* box = collider.Get();
     if (!isAlive() || !box || !box->IsInWorld()) return;
-    for (Collider* c : OverlapUtil::OverlapColliders(*box, m_Overlaps)) {
+    for (Collider* c : PhysicsWorld::Get().OverlapCollider(*box, m_Overlaps, ProjectileLayers())) {
         if (!c->Owner().CompareTag(kPeaTag)) continue;
         Projectile* pea = c->Owner().GetComponent<Projectile>();
         if (pea && pea->camp == camp) Ignite(*pea);

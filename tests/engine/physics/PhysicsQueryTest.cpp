@@ -148,6 +148,51 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformsMovedByCodeAndBodiesMovedByPhysics)
     EXPECT_NEAR(runtime->FindObject("Kinematic")->GetTransform().Position().y, 1, 1e-4f);
 }
 
+// Queries and steps bring to their transforms only what was told of a move: every way a
+// collider's place can change must reach the world.
+TEST_F(PhysicsQueryTest, QueriesSeeEveryKindOfMoveByCode) {
+    // A static collider on a child, carried by a parent with no body of its own.
+    Object* carrier = Object::Create("Carrier");
+    Object* carried = MakeBox("Carried", {20, 0}, {1, 1});
+    carried->GetTransform().SetParent(&carrier->GetTransform());
+    EXPECT_EQ(Names(world->OverlapPoint({20, 0})), Names_{"Carried"});
+    carrier->GetTransform().SetPosition(Vec2{0, 10});
+    EXPECT_EQ(Names(world->OverlapPoint({20, 10})), Names_{"Carried"});
+    EXPECT_TRUE(world->OverlapPoint({20, 0}).empty());
+
+    // Taken off its parent without keeping the world pose: back at its local place.
+    carried->GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(Names(world->OverlapPoint({20, 0})), Names_{"Carried"});
+
+    // Turned through its parent: a long box standing up.
+    Object* turner = Object::Create("Turner");
+    turner->GetTransform().SetPosition(Vec2{30, 0});
+    Object* bar = MakeBox("Bar", {30, 0}, {4, 0.2f});
+    bar->GetTransform().SetParent(&turner->GetTransform());
+    turner->GetTransform().SetRotation(90);
+    EXPECT_EQ(Names(world->OverlapPoint({30, 1.8f})), Names_{"Bar"});
+
+    // Moved and then gone in the same frame: the world forgets it.
+    Object* box = runtime->FindObject("Box");
+    box->GetTransform().SetPosition(Vec2{0, -20});
+    Destroy(box);
+    Frames(2);
+    EXPECT_TRUE(world->OverlapPoint({0, -20}).empty());
+    EXPECT_EQ(Names(world->OverlapPoint({1.5f, 0})), Names_{"Circle"});
+}
+
+// Setting the value a transform already holds is no change; a zero of the other sign is one.
+TEST_F(PhysicsQueryTest, OnlyARealChangeCounts) {
+    Transform& t = runtime->FindObject("Box")->GetTransform();
+    const uint64_t before = Transform::ChangeCount();
+    t.SetPosition(t.Position());
+    t.SetLocalRotation(t.LocalRotation());
+    t.SetLocalScale(t.LocalScale());
+    EXPECT_EQ(Transform::ChangeCount(), before);
+    t.SetLocalRotation(-0.0f);
+    EXPECT_EQ(Transform::ChangeCount(), before + 1);
+}
+
 TEST_F(PhysicsQueryTest, ShapesFollowScaleMirroringOffsetAndChildren) {
     Object* parent = Object::Create("Parent");
     parent->GetTransform().SetPosition(Vec2{10, 0});
