@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The autoplayer on the day levels: it wins with at most one mower (two on the third level), the same seed gives the
+# The autoplayer on the day levels: it wins with at most one mower, the same seed gives the
 # same log twice, the profile it plays with stays in its own data folder, and without
 # a level it refuses to start.
 #   autoplay.sh VORN_BINARY
@@ -26,10 +26,8 @@ run() {
   "$vorn" --headless --autoplay --frames $cap "$@" --log "$work/$name.log" 2>"$work/$name.err" ||
     fail "$name exited non-zero: $(head -3 "$work/$name.err")"
 }
-# Won, with at most the mowers given, on the day levels whose owned deck can win (the belt
-# level's nuts alone only hold the zombies). The third level's deck holds walls but no shooter
-# yet, so its longer schedule may cost a second mower.
-for case in FrontYard1.3:1 FrontYard1.7:1 FrontYard1.11:1 FrontYard3.3:2 FrontYard3.7:2; do
+# Won, with at most the mowers given, on the day levels with the deck a player owns there.
+for case in FrontYard1.3:1 FrontYard1.7:1 FrontYard1.11:1 FrontYard3.3:1 FrontYard3.7:1; do
   played="${case%:*}"
   most="${case##*:}"
   level="${played%.*}"
