@@ -93,6 +93,12 @@ void Autoplayer::BeforeFrame(int64_t frame) {
         Finish(state == BattleState::Won);
         return;
     }
+    if (state == BattleState::Battling && !m_BattleSeen) {
+        // Noted while all stand: a mower that has run drives off the lawn and is destroyed.
+        m_BattleSeen = true;
+        for (LawnMower* mower : Runtime::Current().FindObjectsOfType<LawnMower>(true))
+            m_Mowers.emplace_back(&mower->Owner());
+    }
     if (state == BattleState::Battling) WatchSun(frame);
     if (frame < m_NextAction) return;
     if (state == BattleState::Choosing)
@@ -291,8 +297,10 @@ bool Autoplayer::Battle() {
 void Autoplayer::Finish(bool won) {
     m_Done = true;
     int mowers = 0;
-    for (LawnMower* mower : Runtime::Current().FindObjectsOfType<LawnMower>(true))
-        if (mower->trigged()) ++mowers;
+    for (const Ref<Object>& owner : m_Mowers) {
+        const LawnMower* mower = owner ? owner->GetComponent<LawnMower>() : nullptr;
+        if (!mower || mower->trigged()) ++mowers;
+    }
     int standing = 0;
     if (GridSystem* grid = GridSystem::Current())
         for (int y = 0; y < grid->Rows(); ++y)
