@@ -26,18 +26,28 @@ run() {
   "$vorn" --headless --autoplay --frames $cap "$@" --log "$work/$name.log" 2>"$work/$name.err" ||
     fail "$name exited non-zero: $(head -3 "$work/$name.err")"
 }
-# Won, with at most the mowers given, on the day levels with the deck a player owns there.
-for case in FrontYard1.3:1 FrontYard1.7:1 FrontYard1.11:1 FrontYard3.3:1 FrontYard3.7:1; do
-  played="${case%:*}"
-  most="${case##*:}"
-  level="${played%.*}"
-  seed="${played##*.}"
-  run "$played" --level "levels/day/$level.json" --seed "$seed"
+# The winning half of the first act's table (docs/ARCHITECTURE.md, "The first act"): every day
+# level won on three seeds with the deck a player owns there and at most one mower. Two runs at
+# a time; each is checked once both have ended.
+cases=()
+for level in 1 2 3 4 5 6 7 8 9 10; do
+  for seed in 3 7 11; do cases+=("FrontYard$level.$seed"); done
+done
+check() {
+  local played="$1" lines line
   lines="$(grep -cE "$result" "$work/$played.log")"
   [ "$lines" = 1 ] || fail "$played: $lines result lines"
   line="$(grep -E "$result" "$work/$played.log" | cut -d' ' -f3-)"
-  grep -qE "^autoplay won .* mowers=[0-$most] " <<<"$line" || fail "$played: $line"
+  grep -qE "^autoplay won .* mowers=[01] " <<<"$line" || fail "$played: $line"
   echo "$played: $line"
+}
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  pair=("${cases[@]:i:2}")
+  for played in "${pair[@]}"; do
+    run "$played" --level "levels/day/${played%.*}.json" --seed "${played##*.}" &
+  done
+  wait
+  for played in "${pair[@]}"; do check "$played"; done
 done
 run again --level levels/day/FrontYard1.json --seed 7
 cmp -s "$work/FrontYard1.7.log" "$work/again.log" || fail "two runs with one seed logged otherwise"
