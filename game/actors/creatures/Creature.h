@@ -136,6 +136,12 @@ public:
     // leave none.
     virtual void Swallow() { hp(0); }
 
+    // Sent to another row by a plant (a bitten garlic, a fitted chili), which picks the row: only
+    // a walker on the ground that is not already changing rows can go. ChangePath answers
+    // whether it went.
+    virtual bool CanChangePath() const { return false; }
+    virtual bool ChangePath(int /*toRow*/) { return false; }
+
     // Plants and zombies answer for their kind; the base is neither.
     virtual bool IsPlant() const { return false; }
     // Only plants carry tags; a zombie reads them through this (a vaulter will not jump a mine).

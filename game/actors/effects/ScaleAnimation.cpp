@@ -13,6 +13,12 @@ void ScaleAnimation::Awake() {
     Show();
 }
 
+void ScaleAnimation::StartFrom(float scale, float speed) {
+    m_currentScale = scale;
+    growSpeed = speed;
+    Show();
+}
+
 void ScaleAnimation::Update() {
     m_currentScale += Time::DeltaTime() * growSpeed;
     if (m_currentScale >= maxScale) {

@@ -16,6 +16,8 @@ public:
     void Update() override;
 
     float CurrentScale() const { return m_currentScale; }
+    // Grows from `scale` instead of half size (a sun shaken out of a zombie grows from nothing).
+    void StartFrom(float scale, float speed);
 
 private:
     void Show();

@@ -1,6 +1,7 @@
 #include "game/actors/zombies/HumanoidZombie.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/anim/MovieClip.h"
 #include "engine/core/Core.h"
@@ -110,6 +111,19 @@ float HumanoidZombie::GetMoveX() {
     if (d > 0 && !canWalkBack()) return 0;
     if (std::fabs(d) > kMaxMoveReferenceStep) return 0;
     return d * GetTransform().LocalScale().x;
+}
+
+bool HumanoidZombie::CanChangePath() const {
+    return isAlive() && altitude() == 0 && targetRow == kNoTargetRow;
+}
+
+bool HumanoidZombie::ChangePath(int toRow) {
+    if (!CanChangePath() || toRow < 0) return false;
+    abnormalTimes.stun = kPathChangeStun;
+    attackTarget = nullptr;
+    targetRow = toRow;
+    Log::Event("zombie.change_row", Owner().Name() + " row=" + std::to_string(toRow));
+    return true;
 }
 
 bool HumanoidZombie::WillAttack() const {

@@ -24,6 +24,8 @@ public:
     static constexpr float kMaxMoveReferenceStep = 0.2f;
     // It ignores what it touches while this far right of the lawn.
     static constexpr float kAttackRight = 0.5f;
+    // Seconds a row change dazes it.
+    static constexpr float kPathChangeStun = 1;
 
     // --- designer fields ---
     bool canBeSpawnByTombstone = true;
@@ -62,6 +64,9 @@ public:
     void Trigger_Eat();
     Vec2 butterPoint() const;
     bool IsWalker() const override { return true; }
+    bool CanChangePath() const override;
+    // Dazed a second, it lets go of what it was eating and heads for the row.
+    bool ChangePath(int toRow) override;
     bool ImmuneKnockBack() const override { return immuneKnockBack; }
     Vec2 ButterPoint() const override { return butterPoint(); }
     bool HasLiveTarget() const;

@@ -141,6 +141,8 @@ inline const TextKey<> kPlantLilypadWater{"plant.lilypad_water"};
 // round a plant already standing on the pad (without the usual exclamation mark).
 inline const TextKey<> kPlantLilypadName{"plant.lilypad_name"};
 inline const TextKey<> kPlantOverlapOnPad{"plant.overlap_on_pad"};
+// A sun-paid bite refused for want of sun.
+inline const TextKey<> kPlantNotEnoughSun{"plant.not_enough_sun"};
 // The main screen, the profile dialog, the level screens and the award scene. {0} is a name (a
 // profile's, or the locked button's), a version or a number.
 inline const TextKey<1> kMainVersion{"screens.version"};

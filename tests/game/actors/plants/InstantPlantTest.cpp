@@ -211,6 +211,20 @@ TEST_F(InstantPlantTest, TheDazzleCapIsOnlyHurtByShotsButTurnsTheZombieThatBites
     EXPECT_LT(eater->GetTransform().LocalScale().x, 0);
 }
 
+TEST_F(InstantPlantTest, TheDazzleCapsEaterWalksRightAndBitesTheZombiesItMeets) {
+    MakeLawn();
+    ASSERT_NE(Plant<game::HypnoShroom>("DazzleCap", {2, 2}), nullptr);
+    game::BasicZombie* eater = Zombie(Base(3, 2) + Vec2{-0.2f, 0});
+    ASSERT_NE(eater, nullptr);
+    Frames(60 * 4);
+    ASSERT_EQ(eater->camp, game::Camp::PLANT);
+    const float turnedAt = X(*eater);
+    Creature* ahead = Tough(Vec2{turnedAt + 1.2f, Base(0, 2).y});
+    Frames(60 * 12);
+    EXPECT_GT(X(*eater), turnedAt);
+    EXPECT_GT(Lost(*ahead), 0);
+}
+
 TEST_F(InstantPlantTest, TheGulpBloomSwallowsABucketWearerWholeAndChewsForAbout38Seconds) {
     MakeLawn();
     auto* bloom = Plant<game::Chomper>("GulpBloom", {1, 2});

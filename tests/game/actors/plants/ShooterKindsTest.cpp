@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "MarkedZombie.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/actors/creatures/ZombieRegistry.h"
 #include "game/actors/plants/Cactus.h"
 #include "game/actors/plants/Cattail.h"
 #include "game/actors/plants/FumeShroom.h"
@@ -15,24 +15,6 @@
 #include "game/actors/projectiles/TrackingProjectile.h"
 
 namespace vorn::test {
-
-// A still zombie of the test grid that carries the marks the cactus and the cattail look for.
-class MarkedZombie : public game::Creature, public game::ZombieMarks {
-    VORN_COMPONENT(MarkedZombie, game::Creature)
-public:
-    bool balloon = false;
-    bool balloonIntact = false;
-    bool swimming = false;
-
-    void OnCreated() override {
-        Super::OnCreated();
-        game::ZombieRegistry::Register(*this);
-    }
-    bool IsBalloonZombie() const override { return balloon; }
-    bool BalloonIntact() const override { return balloon && balloonIntact; }
-    bool SwimsUnder() const override { return swimming; }
-};
-VORN_REGISTER_COMPONENT_PLAIN(MarkedZombie, "Test::MarkedZombie");
 
 namespace {
 

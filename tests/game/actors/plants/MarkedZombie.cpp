@@ -1,0 +1,7 @@
+#include "MarkedZombie.h"
+
+namespace vorn::test {
+
+VORN_REGISTER_COMPONENT_PLAIN(MarkedZombie, "Test::MarkedZombie");
+
+}  // namespace vorn::test
