@@ -3,6 +3,8 @@
 # expected log. With --record, writes the expected log instead (after checking the two runs agree).
 # With --window, the second run goes through the window loop (on SDL's offscreen video driver, so
 # no display is needed), paced by real time, and must log what the headless run logs.
+# A case with a folder data/CASE starts each run on a copy of it as its data folder (a profile
+# the run needs, instead of playing the way to it).
 #   run.sh VORN_BINARY CASE [--record|--window]
 set -euo pipefail
 vorn="$1"
@@ -22,6 +24,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cd "$root"
 for run in 1 2; do
   mkdir -p "$work/data$run"
+  if [ -d "$here/data/$name" ]; then cp -R "$here/data/$name/." "$work/data$run/"; fi
   if [ "$mode" = "--window" ] && [ "$run" = 2 ]; then
     # The software renderer and no EGL: Mesa's GL stack leaks at exit and is unloaded before the
     # leak check could name it in a suppression.

@@ -16,7 +16,10 @@ void ProgressBar::VisitFields(FieldVisitor& v) {
 }
 
 void ProgressBar::Awake() {
+    // A bar in the world has a canvas of its own; a bar on a screen draws on the screen's, since a
+    // camera canvas inside another would cover the whole view instead of the bar's box.
     m_Canvas = Owner().GetComponentInChildren<Canvas>(true);
+    if (!m_Canvas) m_Canvas = Owner().GetComponentInParent<Canvas>();
     if (!m_Canvas) Log::Warn("ProgressBar '" + Owner().Name() + "' has no canvas");
     Redraw();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A bar of two images on a canvas of its own: the filled bar shows the progress from its start,
-// the empty bar the rest from its end (give it a fill origin at the end). Each picture has ends
+// A bar of two images on a canvas of its own (in the world) or on the screen's canvas it stands
+// under: the filled bar shows the progress from its start, the empty bar the rest from its end
+// (give it a fill origin at the end). Each picture has ends
 // (`paddingStart`, `paddingEnd`, as fractions of its width) that the other never covers, so the
 // filled one always shows its start cap and the empty one its end cap.
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
+#include "engine/platform/FloatText.h"
 #include "game/actors/creatures/IDamageHolder.h"
 #include "game/actors/plants/PlantCell.h"
 #include "game/lawn/GridSystem.h"
@@ -49,7 +50,12 @@ void Plant::Start() {
     if (camp != Camp::PLANT) return;
     if (const Player* player = PlayerManager::CurrentPlayer()) {
         TalentPlantTarget target{attribute, maxHp, tags, TalentSpawnInterval()};
-        if (player->talantTree.ChangePlantAttribute(target)) hp(maxHp);
+        float baseHp = maxHp;
+        if (player->talantTree.ChangePlantAttribute(target)) {
+            hp(maxHp);
+            Log::Event("plant.talents", Owner().Name() + " hp=" + ShortestDecimalText(maxHp) +
+                                            " base=" + ShortestDecimalText(baseHp));
+        }
     }
 }
 

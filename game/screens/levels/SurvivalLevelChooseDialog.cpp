@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/rules/text/GameText.h"
 #include "game/screens/levels/SurvivalLevelCard.h"
@@ -36,8 +37,11 @@ void SurvivalLevelChooseDialog::OnShow(SurvivalLevelCard* const& card) {
         button->onClick = [this](LevelChooseButton& b) { OnClick_LevelButton(b); };
         m_LevelChooseButtons.emplace_back(button);
     }
-    if (textTitle) textTitle->SetText(card ? card->levelName : std::string());
+    if (textTitle) textTitle->SetText(card ? card->levelName() : std::string());
     m_SelectedLevel = reached + 1;
+    Log::Event("survival.chooser", "course=" + std::to_string(card ? card->id() : -1) + " open=1-" +
+                                       std::to_string(m_SelectedLevel) +
+                                       " shown=" + std::to_string(m_LevelChooseButtons.size()));
     ShowZombieLevel();
     m_Scrolled = false;
 }

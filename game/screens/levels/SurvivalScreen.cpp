@@ -1,6 +1,7 @@
 #include "game/screens/levels/SurvivalScreen.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Log.h"
 #include "game/rules/profiles/PlayerManager.h"
 #include "game/screens/levels/LevelEntry.h"
 
@@ -14,8 +15,12 @@ void SurvivalScreen::VisitFields(FieldVisitor& v) {
 void SurvivalScreen::Start() {
     const Player* player = PlayerManager::CurrentPlayer();
     if (!player) return;
-    for (const Ref<SurvivalLevelCard>& card : levelCards)
-        if (card) card->SetCompletedLevelNumber(player->GetSurvivalLevel(card->id));
+    for (const Ref<SurvivalLevelCard>& card : levelCards) {
+        if (!card || !card->course.Get()) continue;
+        card->SetCompletedLevelNumber(player->GetSurvivalLevel(card->id()));
+        Log::Event("survival.card", "course=" + std::to_string(card->id()) +
+                                        " floors=" + std::to_string(card->completedLevelNumber()));
+    }
 }
 
 void SurvivalScreen::OnClick_Close() {

@@ -44,6 +44,7 @@ void TalantScreen::Start() {
     RefreshPanel();
     ShowResetButton();
     SetAnyPointNotSave(false);
+    LogTree("shown");
 }
 
 bool TalantScreen::anyPointNotSave() const {
@@ -64,6 +65,15 @@ TalentNode* TalantScreen::NodeOf(const std::string& key) const {
     for (TalentNode* node : m_Nodes)
         if (node->key == key) return node;
     return nullptr;
+}
+
+void TalantScreen::LogTree(std::string_view event) const {
+    std::string keys;
+    for (const std::string& key : viewerTalantTree.PointedNodes().keys())
+        keys += (keys.empty() ? "" : ",") + key;
+    Log::Event(std::string("talent.").append(event),
+               "pointed=" + (keys.empty() ? std::string("none") : keys) +
+                   " free=" + std::to_string(AvailablePoint()));
 }
 
 void TalantScreen::PlayerDataToViewer() {
@@ -121,6 +131,7 @@ void TalantScreen::OnClick_Save() {
     PlayerDataToViewer();
     ShowResetButton();
     SetAnyPointNotSave(false);
+    LogTree("saved");
 }
 
 void TalantScreen::OnClick_Restore() {
@@ -128,6 +139,7 @@ void TalantScreen::OnClick_Restore() {
     ViewerDataToUI(true);
     RefreshPanel();
     SetAnyPointNotSave(false);
+    LogTree("restored");
 }
 
 void TalantScreen::OnClick_Reset() {
@@ -144,6 +156,7 @@ void TalantScreen::Action_ResetTalant() {
     RefreshPanel();
     if (buttonReset) buttonReset->SetInteractable(false);
     if (panel) panel->SetPointedPoint(0);
+    LogTree("reset");
 }
 
 void TalantScreen::Back() {

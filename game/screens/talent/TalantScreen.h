@@ -33,6 +33,8 @@ public:
     int AvailablePoint() const;
     const std::vector<TalentNode*>& Nodes() const { return m_Nodes; }
     TalentNode* NodeOf(const std::string& key) const;
+    // Writes "talent.EVENT pointed=KEY,… free=N" for the working copy into the run log.
+    void LogTree(std::string_view event) const;
 
     void PlayerDataToViewer();
     void ViewerDataToUI(bool clearLinks);

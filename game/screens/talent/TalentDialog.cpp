@@ -69,6 +69,7 @@ void TalentDialog::OnClick_Point() {
     screen->SetAnyPointNotSave(true);
     screen->viewerTalantTree.PointNode(node->key);
     screen->RefreshPanel();
+    screen->LogTree("point");
     Hide();
 }
 

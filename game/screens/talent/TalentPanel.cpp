@@ -16,13 +16,15 @@ void TalentPanel::VisitFields(FieldVisitor& v) {
     v.Field("animator", animator);
 }
 
-void TalentPanel::OnCreated() {
-    Super::OnCreated();
-    if (!textAvailablePoint) return;
-    // A black shadow outline may come first; the one recoloured is the glow.
-    std::vector<Outline*> outlines = textAvailablePoint->Owner().GetComponents<Outline>();
-    if (!outlines.empty()) m_Outline = outlines[0];
-    if (outlines.size() > 1 && outlines[0]->effectColor == Color::Black()) m_Outline = outlines[1];
+Outline* TalentPanel::Glow() {
+    // Found when first needed: while the panel is created its text's outlines are not loaded
+    // yet. A black shadow outline may come first; the one recoloured is the glow.
+    if (!m_Outline && textAvailablePoint) {
+        std::vector<Outline*> outlines = textAvailablePoint->Owner().GetComponents<Outline>();
+        if (!outlines.empty()) m_Outline = outlines[0];
+        if (outlines.size() > 1 && outlines[0]->effectColor == Color::Black()) m_Outline = outlines[1];
+    }
+    return m_Outline.Get();
 }
 
 void TalentPanel::SetTotalPoint(int n) {
@@ -44,9 +46,8 @@ void TalentPanel::ShowAvailablePoint() {
     if (!textAvailablePoint) return;
     textAvailablePoint->SetText(std::to_string(n));
     textAvailablePoint->color = n != 0 ? Color{1, 0.75f, 0, 1} : Color{0.5f, 0.5f, 0.5f, 1};
-    if (m_Outline)
-        m_Outline->effectColor =
-            n != 0 ? Color{1, 235 / 255.f, 4 / 255.f, 1} : Color{0.625f, 0.625f, 0.625f, 1};
+    if (Outline* glow = Glow())
+        glow->effectColor = n != 0 ? Color{1, 235 / 255.f, 4 / 255.f, 1} : Color{0.625f, 0.625f, 0.625f, 1};
 }
 
 void TalentPanel::SetLevel(int n) {

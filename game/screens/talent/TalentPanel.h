@@ -21,7 +21,6 @@ public:
     Ref<Animator> animator;
 
     void VisitFields(FieldVisitor& v) override;
-    void OnCreated() override;
 
     int totalPoint() const { return m_TotalPoint; }
     int pointedPoint() const { return m_PointedPoint; }
@@ -37,8 +36,9 @@ public:
 
 private:
     void ShowAvailablePoint();
+    Outline* Glow();
 
-    Outline* m_Outline = nullptr;
+    Ref<Outline> m_Outline;
     bool m_Showing = false;
     int m_TotalPoint = 0;
     int m_PointedPoint = 0;

@@ -25,5 +25,18 @@ TEST(UiContentCheckTest, ReportsTextsTheFontCannotShowAndBadAnimators) {
     EXPECT_EQ(animator.message, "names no state");
 }
 
+// A camera canvas under another canvas is a fault; a world canvas there and camera canvases side
+// by side are not.
+TEST(UiContentCheckTest, ReportsACameraCanvasInsideAnotherCanvas) {
+    auto run = StartWithContent(std::string(VORN_TEST_DIR) + "/engine/ui/fixtures/canvas");
+    ContentCheckReport report = ContentCheck::Run();
+    ASSERT_EQ(report.faults.Count(), 1u);
+    const ContentFault& fault = report.faults.All()[0];
+    EXPECT_EQ(fault.file, "scenes/Nested.json");
+    EXPECT_EQ(fault.objectPath, "Hud/Panel/Bar");
+    EXPECT_EQ(fault.field, "components[0]");
+    EXPECT_NE(fault.message.find("covers the whole view"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -1,4 +1,10 @@
+#include <filesystem>
+#include <set>
+
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/ContentPaths.h"
 #include "game/actors/plants/Plant.h"
+#include "game/actors/zombies/Zombie.h"
 #include "game/battle/seeds/SeedPacket.h"
 #include "game/rules/profiles/PlayerManager.h"
 #include "game/screens/SceneUtil.h"
@@ -43,6 +49,8 @@ TEST_F(AlmanacScreensTest, APlantShowsWithItsPriceCooldownTagsAndTheBackgroundOf
         {"BeanSprout", &PlantAlmanacScreen::bgSoil, true},
         {"Lilypad", &PlantAlmanacScreen::bgWater, false},
         {"FlowerPot", &PlantAlmanacScreen::bgHardGround, false},  // hard ground has its own, not the water's
+        {"BoomBerry", &PlantAlmanacScreen::bgSoil, true},         // a one-shot plant is "灰烬"
+        {"WakeBean", &PlantAlmanacScreen::bgSoil, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packet);
@@ -136,6 +144,47 @@ TEST_F(AlmanacScreensTest, ZombieCardsFollowTheirUnlockRulesAndPagesOf39) {
     EXPECT_LT(screen.pageSwitchButtonIco->GetTransform().LocalScale().x, 0);
     screen.OnClick_SwitchPage();
     EXPECT_EQ(Shown(screen), first);
+}
+
+// Every plant a player can choose (a packet of the battle's seed chooser; the plants talents
+// make are not chosen) and every shipped zombie template (test templates and the ash pile aside)
+// has its card, and a plant the icon its card shows.
+TEST_F(AlmanacScreensTest, EveryChoosablePlantAndEveryZombieHasItsCard) {
+    Load("Almanac_Plants");
+    std::set<std::string> cards;
+    for (SeedPacket* packet :
+         PlantAlmanacScreen::Current()->Owner().GetComponentsInChildren<SeedPacket>(true))
+        cards.insert(packet->plant.Path());
+    const Object* hud = AssetCache::Of(Run()).Template("templates/ui/BattleHUD.json");
+    ASSERT_NE(hud, nullptr);
+    std::set<std::string> choosable;
+    for (SeedPacket* packet : hud->GetComponentsInChildren<SeedPacket>(true))
+        if (const Object* plant = packet->plant.Get()) {
+            choosable.insert(packet->plant.Path());
+            EXPECT_FALSE(plant->GetComponent<Plant>()->ico.Empty()) << packet->plant.Path() << " has no icon";
+        }
+    EXPECT_GE(choosable.size(), 45u);
+    for (const std::string& path : choosable) EXPECT_TRUE(cards.contains(path)) << path << " has no card";
+
+    auto templatesIn = [](const std::string& folder) {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::directory_iterator(ContentPaths::Roots().front() / folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                paths.insert(folder + "/" + entry.path().filename().string());
+        return paths;
+    };
+    Load("Almanac_Zombies");
+    cards.clear();
+    for (ZombiePacket* packet : ZombieAlmanacScreen::Current()->Packets())
+        cards.insert(packet->zombie.Path());
+    int zombies = 0;
+    for (const std::string& path : templatesIn("templates/zombies")) {
+        const Object* zombie = AssetCache::Of(Run()).Template(path);
+        if (!zombie || !zombie->GetComponent<Zombie>()) continue;
+        ++zombies;
+        EXPECT_TRUE(cards.contains(path)) << path << " has no card";
+    }
+    EXPECT_GE(zombies, 8);
 }
 
 }  // namespace

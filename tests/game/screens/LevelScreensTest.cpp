@@ -6,6 +6,7 @@
 #include "game/screens/levels/MinigameScreen.h"
 #include "game/screens/levels/SurvivalLevelCard.h"
 #include "game/screens/levels/SurvivalLevelChooseDialog.h"
+#include "game/screens/levels/SurvivalScreen.h"
 
 namespace vorn::game {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(LevelScreensTest, TheFloorChooserOffersTheReachedFloorsTheNextAndNineteen
     dialog->textZombieLevel =
         Object::Create("ZombieLevel", &dialogObject->GetTransform())->AddComponent<Text>();
     auto* card = Object::Create("Tower")->AddComponent<SurvivalLevelCard>();
+    card->course.SetPath("levels/day/Survival.json");
 
     for (auto [reached, buttons] : {std::pair{0, 20}, {7, 27}}) {
         SCOPED_TRACE(reached);
@@ -152,6 +154,37 @@ TEST_F(LevelScreensTest, TheFloorChooserOffersTheReachedFloorsTheNextAndNineteen
     dialog->Buttons()[20]->button->Press();  // locked
     EXPECT_EQ(dialog->SelectedLevel(), 4);
     EXPECT_EQ(card->textLevel.Get(), nullptr);
+}
+
+TEST_F(LevelScreensTest, TheDayCourseShowsItsFloorAndEntersTheNextOnItsLawn) {
+    MakeProfile("小明", Player::kAdventureLevels).SetSurvivalLevel(0, 1);
+    Load("Survival");
+    std::vector<Ref<SurvivalLevelCard>> cards = SurvivalScreen::Current()->levelCards;
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->textName->GetText(), "晴昼长阶");
+    EXPECT_EQ(cards[0]->textLevel->GetText(), "1层");
+    EXPECT_EQ(cards[0]->imageCard->sprite.Path(), "pictures/survival/day_course_card.svg");
+    // The night and pool courses are still to come.
+    cards[1]->OnClick();
+    EXPECT_EQ(MessageShown(), "提示|敬请期待");
+    EXPECT_FALSE(SurvivalLevelChooseDialog::IsEnabled());
+    CloseMessage();
+
+    cards[0]->OnClick();
+    Run().StepFrames(1);
+    SurvivalLevelChooseDialog* dialog = SurvivalLevelChooseDialog::Current();
+    ASSERT_TRUE(dialog && SurvivalLevelChooseDialog::IsEnabled());
+    EXPECT_EQ(dialog->textTitle->GetText(), "晴昼长阶");
+    ASSERT_EQ(dialog->Buttons().size(), 21u);
+    EXPECT_FALSE(dialog->Buttons()[1]->locked());
+    EXPECT_TRUE(dialog->Buttons()[2]->locked());
+    dialog->OnClick_EnterLevel();
+    Run().StepFrames(1);
+    const LevelAsset* level = LevelInUse::Get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->type, LevelType::kSurvival);
+    EXPECT_EQ(level->sceneLevel, 2);
+    EXPECT_EQ(Run().ActiveScene()->Name(), "DayLawn");
 }
 
 }  // namespace

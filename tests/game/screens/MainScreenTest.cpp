@@ -123,6 +123,20 @@ TEST_F(MainScreenTest, LockedButtonsTheTrophyAndQuitAnswerWithTheirMessages) {
     EXPECT_TRUE(Application::QuitRequested());
 }
 
+TEST_F(MainScreenTest, TheSurvivalArmLeadsToTheSurvivalScreenOnceTheAdventureIsFinished) {
+    Load("Main");
+    Answer("小明");
+    Run().StepFrames(1);
+    MainScreen::Current()->buttonSurvival->Press();
+    Run().StepFrames(1);
+    EXPECT_EQ(Run().ActiveScene()->Name(), "Main");
+    PlayerManager::CurrentPlayer()->adventureLevel = Player::kAdventureLevels;
+    Run().StepFrames(1);
+    MainScreen::Current()->buttonSurvival->Press();
+    Run().StepFrames(1);
+    EXPECT_EQ(Run().ActiveScene()->Name(), "Survival");
+}
+
 class ManagePlayerDialogTest : public test::ScreenSceneTest {
 protected:
     void SetUp() override {

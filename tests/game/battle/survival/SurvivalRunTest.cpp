@@ -4,6 +4,8 @@
 #include "engine/core/Core.h"
 #include "engine/scene/Bootstrap.h"
 #include "engine/scene/ScriptedRun.h"
+#include "game/rules/profiles/PlayerManager.h"
+#include "support/DataFolderScope.h"
 
 namespace vorn::test {
 namespace {
@@ -25,6 +27,7 @@ protected:
         return {};
     }
 
+    testing::DataFolderScope folder;  // a run may make a profile: never in the machine's own folder
     std::vector<std::string> log;
 };
 
@@ -37,6 +40,26 @@ TEST_F(SurvivalRunTest, AFloorOfTheDayCourseIsGeneratedAndFoughtOnItsLawn) {
     EXPECT_NE(floor.find(":FlagZombie"), std::string::npos) << floor;
     // The record in use is the generated one, named after its course and floor.
     EXPECT_NE(Find("battle.load level=晴昼长阶 <color=white>第10层</color>"), "") << Find("battle.load");
+}
+
+// Survival is reached once the adventure is finished: a data folder without a profile plays as
+// one of its own that has finished it; a profile that exists plays as it stands.
+TEST_F(SurvivalRunTest, AFloorPlaysAsTheCurrentProfileOrAFinishedOneOfItsOwn) {
+    ASSERT_EQ(Run("levels/day/Survival.json", 1, 1), 0);
+    EXPECT_NE(Find("profile.created survival"), "");
+    {
+        std::unique_ptr<Runtime> again = Bootstrap::Start();
+        game::PlayerManager::Init();
+        const game::Player* player = game::PlayerManager::CurrentPlayer();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->name, "survival");
+        EXPECT_EQ(player->adventureLevel, game::Player::kAdventureLevels);
+        ASSERT_TRUE(game::PlayerManager::CreatePlayer("小明"));
+    }
+    log.clear();
+    ASSERT_EQ(Run("levels/day/Survival.json", 1, 1), 0);
+    EXPECT_EQ(Find("profile.created"), "");
+    EXPECT_NE(Find("profile.loaded 小明"), "");
 }
 
 TEST_F(SurvivalRunTest, AFloorIsAskedOnlyOfACourse) {
