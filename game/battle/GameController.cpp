@@ -3,6 +3,7 @@
 #include "game/actors/zombies/Zombie.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/BattleViews.h"
+#include "game/battle/ZombieSpawner.h"
 #include "game/rules/SceneSingleton.h"
 #include "game/rules/levels/LevelInUse.h"
 #include "game/rules/profiles/PlayerManager.h"
@@ -54,6 +55,12 @@ void GameController::OnCreated() {
 void GameController::Awake() {
     Super::Awake();
     m_Context = &BattleContext::Of(Owner());
+}
+
+bool GameController::ScheduleOver() const {
+    // Before the battle the progress clock has not started, whatever the schedule.
+    const ZombieSpawner* spawning = spawner();
+    return BattleRunning() && spawning && spawning->progressBarTime() >= spawning->duration;
 }
 
 void GameController::OnZombieKilled(Zombie& zombie) {

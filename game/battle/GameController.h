@@ -39,6 +39,7 @@ public:
     void OnZombieKilled(Zombie& zombie) override;
     void OnZombieGone() override { CheckLevelFinish(); }
     bool BattleRunning() const override { return false; }
+    bool ScheduleOver() const override;
 
     virtual bool LevelFinished() = 0;
     // Leaves for the award scene or the mode's menu scene.

@@ -8,6 +8,8 @@ public:
     virtual ~PlantWatcher() = default;
     // Whether the battle has begun and is not over (click skills work only then).
     virtual bool BattleRunning() const = 0;
+    // Whether the progress clock has reached the end of the level's zombie schedule.
+    virtual bool ScheduleOver() const { return false; }
 };
 
 }  // namespace vorn::game

@@ -38,7 +38,8 @@ void SunProducer::Start() {
 void SunProducer::Update() {
     Super::Update();
     if (!isAlive()) return;
-    if (const LevelWonView* won = SceneSingleton<LevelWonView>::Get(); won && won->LevelWon()) {
+    const LevelWonView* won = SceneSingleton<LevelWonView>::Get();
+    if ((won && won->LevelWon()) || !Producing()) {
         m_SpawnValue = 0;
         m_HeadBrightness = 0;
     } else {

@@ -34,6 +34,8 @@ public:
     virtual Object* GetPrefabSun();
     // Makes one product and returns it.
     virtual Object* ProduceSun();
+    // False while the producer has stopped: it neither makes anything nor glows.
+    virtual bool Producing() { return true; }
     // The pop out of a product and its fall to the ground line dropY.
     static void AddSunEffect(Object& product, float dropY);
     void SetHeadBrightness();

@@ -159,7 +159,6 @@ inline const TextKey<> kMainLockedTitle{"screens.locked_title"};
 inline const TextKey<1> kMainLocked{"screens.locked"};
 inline const TextKey<> kMainQuitTitle{"screens.quit_title"};
 inline const TextKey<> kMainQuit{"screens.quit"};
-inline const TextKey<> kMainDailyReward{"screens.daily_reward"};
 inline const TextKey<> kLevelsComingSoon{"screens.coming_soon"};
 inline const TextKey<> kLevelsMinigameLocked{"screens.minigame_locked"};
 inline const TextKey<> kLevelsChallengeAdventure{"screens.challenge_adventure"};

@@ -8,6 +8,7 @@
 #include "game/screens/dialogs/EnsureDialog.h"
 #include "game/screens/dialogs/InputDialog.h"
 #include "game/screens/dialogs/MessageDialog.h"
+#include "game/screens/dialogs/RewardDialog.h"
 #include "game/screens/levels/LevelEntry.h"
 #include "game/screens/main/ManagePlayerDialog.h"
 #include "game/screens/main/ProfileMessages.h"
@@ -103,8 +104,9 @@ void MainScreen::OnClick_Challenge() {
 void MainScreen::OnClick_Survival() {
     LoadScreen("Survival");
 }
+// On top, so leaving the store shows the main screen as it was.
 void MainScreen::OnClick_Store() {
-    LoadScreen("Store");
+    SceneUtil::OpenScene("Store");
 }
 void MainScreen::OnClick_TalantTree() {
     LoadScreen("Talent");
@@ -112,9 +114,8 @@ void MainScreen::OnClick_TalantTree() {
 void MainScreen::OnClick_Almanac() {
     SceneUtil::OpenScene("Almanac");
 }
-// The daily reward comes with the store; until then its button is a locked one.
 void MainScreen::OnClick_Help() {
-    OnClick_MessegeLocked(GameText::Get(texts::kMainDailyReward));
+    RewardDialog::OfferReward();
 }
 void MainScreen::OnClick_ManagePlayers() {
     ManagePlayerDialog::Show();

@@ -25,7 +25,9 @@ void StoreItem::VisitFields(FieldVisitor& v) {
 void StoreItem::Start() {
     Super::Start();
     const Player* player = PlayerManager::CurrentPlayer();
-    if (player && player->ItemPurchased(itemName)) Owner().SetActive(false);
+    if (!player || !player->ItemPurchased(itemName)) return;
+    Log::Event("store.owned", itemName);
+    Owner().SetActive(false);
 }
 
 void StoreItem::OnClick_Buy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/actors/plants/PlantWatcher.h"
 #include "game/battle/BattleSceneFixture.h"
 #include "game/rules/MessageView.h"
 #include "game/rules/SceneSingleton.h"
@@ -161,6 +162,26 @@ TEST_F(BattleCourseTest, WinIsDeclaredOnceAndOnlyAfterTheScheduleHasRunOut) {
     WinToast::SetIsEnabled(false);
     GameController::CheckLevelFinish();
     EXPECT_FALSE(WinToast::IsEnabled()) << "declared once";
+}
+
+// What the coin flower asks: the schedule is over once the progress clock, which lags behind the
+// spawner clock, has reached the last entry; never before the battle.
+TEST_F(BattleCourseTest, PlantsAreToldTheScheduleIsOverWhenTheProgressClockReachesItsEnd) {
+    level->showSeedBank = false;
+    level->spawnZombieImmediately = true;
+    level->zombieSpawnCommands.resize(1);
+    level->zombieSpawnCommands[0].spawnTime = 3;
+    BuildScene();
+    spawner->progressDelayTime = 1;
+    const PlantWatcher* battle = SceneSingleton<PlantWatcher>::Get();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return StartToast::IsEnabled(); }));
+    EXPECT_FALSE(battle->ScheduleOver()) << "before the battle";
+    startToast->Trigger_AfterShow();
+    Seconds(3.5);
+    EXPECT_FALSE(battle->ScheduleOver()) << "the spawner clock is past the entry, the progress clock not";
+    Seconds(0.6);
+    EXPECT_TRUE(battle->ScheduleOver());
 }
 
 }  // namespace

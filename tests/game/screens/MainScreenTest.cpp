@@ -2,11 +2,16 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Button.h"
 #include "game/rules/profiles/FileUtil.h"
+#include "game/rules/profiles/TimeUtil.h"
+#include "game/screens/SceneUtil.h"
 #include "game/screens/ScreenSceneFixture.h"
 #include "game/screens/dialogs/EnsureDialog.h"
+#include "game/screens/dialogs/RewardDialog.h"
 #include "game/screens/main/MainScreen.h"
 #include "game/screens/main/ManagePlayerDialog.h"
+#include "game/screens/store/StoreScreen.h"
 
 namespace vorn::game {
 namespace {
@@ -135,6 +140,38 @@ TEST_F(MainScreenTest, TheSurvivalArmLeadsToTheSurvivalScreenOnceTheAdventureIsF
     MainScreen::Current()->buttonSurvival->Press();
     Run().StepFrames(1);
     EXPECT_EQ(Run().ActiveScene()->Name(), "Survival");
+}
+
+// The shed and the help button as the scene wires them.
+TEST_F(MainScreenTest, TheShedOpensTheStoreOnTopAndTheHelpButtonGivesTheDailyRewardOnce) {
+    TimeUtil::SetClock([] { return 2'000'000'000.0; });
+    Load("Main");
+    MakeProfile("小明", 3);
+    InputDialog::Hide();
+    auto press = [](const char* name) {
+        Object* object = Runtime::Current().FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<Button>()->Press();
+    };
+    press("Store");
+    Run().StepFrames(2);
+    EXPECT_EQ(MessageShown(), "") << "no longer a locked arm";
+    ASSERT_NE(Runtime::Current().FindObjectOfType<StoreScreen>(), nullptr);
+    ASSERT_EQ(SceneUtil::HistoryList().size(), 1u) << "opened on top of the main screen";
+    Runtime::Current().FindObjectOfType<StoreScreen>()->OnClick_Close();
+    Run().StepFrames(2);
+    EXPECT_TRUE(SceneUtil::HistoryList().empty());
+    ASSERT_NE(MainScreen::Current(), nullptr);
+    EXPECT_TRUE(MainScreen::Current()->Owner().ActiveInHierarchy()) << "the main screen as it was";
+
+    press("Help");
+    RewardDialog* reward = RewardDialog::Current();
+    ASSERT_TRUE(reward && reward->Owner().ActiveInHierarchy());
+    reward->OnClick_Receive();
+    Run().StepFrames(60);
+    EXPECT_EQ(PlayerManager::CurrentPlayer()->diamondCount, 5);
+    press("Help");
+    EXPECT_EQ(MessageShown(), "提示|您24小时内已经领取过了!");
 }
 
 class ManagePlayerDialogTest : public test::ScreenSceneTest {
