@@ -57,6 +57,7 @@ bool ScreenshotSize(Options& out, const char* value) {
 }
 
 bool Seed(Options& out, const char* value) {
+    out.seedGiven = true;
     return ParseWhole(value, out.seed);
 }
 
@@ -91,6 +92,14 @@ const CommandLineOption kOptions[] = {
      "with --level: the game plays the level itself through pointer input,\n"
      "from what the screen shows, and logs the result",
      Switch<&Options::autoplay>},
+    {"--deck", nullptr, "NAMES", "packet names separated by commas", nullptr,
+     "with --autoplay: the packets the chooser takes, by the plants' names\n"
+     "(e.g. PeaShooter,SunFlower), instead of its own rule",
+     Text<&Options::deck>},
+    {"--record", nullptr, "FILE", "a file to write", nullptr,
+     "write every input of the run (window or headless) to FILE as a\n"
+     "script; vorn --headless --script FILE replays it",
+     Text<&Options::record>},
     {"--log", nullptr, "FILE|-", "a file, or - for standard output", nullptr,
      "write the run log to FILE, or to standard output with -", Text<&Options::log>},
     {"--check-content", nullptr, nullptr, nullptr, nullptr,
@@ -128,8 +137,13 @@ const CommandLineOption* FindOption(const std::string& arg) {
 
 // Checks between options, once all of them are read.
 bool CheckCombination(const Options& out, std::string& error) {
-    if (out.headless && out.frames < 0 && !out.checkContent) {
+    // A recorded script knows its length (checked once the script is read).
+    if (out.headless && out.frames < 0 && !out.checkContent && out.script.empty()) {
         error = "--headless needs --frames N";
+        return false;
+    }
+    if (!out.deck.empty() && !out.autoplay) {
+        error = "--deck needs --autoplay";
         return false;
     }
     if (!out.survival.empty() && !out.level.empty()) {

@@ -15,11 +15,14 @@ struct Options {
     bool autoplay = false;  // the game plays the level itself
     int64_t frames = -1;
     uint64_t seed = 1;
+    bool seedGiven = false;
     std::string scene;
     std::string level;
     std::string survival;  // a survival course, entered at `floor`
     int64_t floor = 0;     // 0: not given (the first floor)
     std::string script;
+    std::string record;            // every input of the run is written there as a script
+    std::string deck;              // --autoplay: packet names, comma-separated, instead of the chooser rule
     std::string log;               // file, "-" for standard output, empty for none
     std::string contentDir;        // replaces the authored content root
     std::string screenshot;        // headless: the PNG one frame is drawn into

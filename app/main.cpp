@@ -21,6 +21,7 @@
 #include "engine/scene/Bootstrap.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentPaths.h"
+#include "engine/scene/InputScript.h"
 #include "engine/scene/ScriptedRun.h"
 #include "game/rules/profiles/Settings.h"
 
@@ -94,21 +95,35 @@ int RunWindow(vorn::Runtime& runtime, vorn::ScriptedRun& run, bool keepWindowed)
     return 0;
 }
 
-// The data folder of an autoplayed run: made fresh, so the profile it plays with is its own and
-// no player's progress is touched; gone when the run ends.
-class AutoplayDataFolder {
+// The data folder of an autoplayed or replayed run: made fresh (a replay's holds the files its
+// script recorded), so the profile it plays with is its own and no player's progress is
+// touched; gone when the run ends.
+class RunDataFolder {
 public:
     bool Make(std::string& problem) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-autoplay-XXXXXX").string();
+        if (!m_Path.empty()) return true;
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-run-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
-            problem = "cannot make a data folder for the autoplayer under " + pattern;
+            problem = "cannot make a data folder for the run under " + pattern;
             return false;
         }
         m_Path = pattern;
         setenv("XDG_DATA_HOME", m_Path.c_str(), 1);
         return true;
     }
-    ~AutoplayDataFolder() {
+    // `relative` is a data-folder path the script's check let through.
+    bool Write(const std::string& relative, const std::string& bytes, std::string& problem) {
+        // Where the platform puts the data folder under XDG_DATA_HOME.
+        std::filesystem::path file = m_Path / "Vorn" / "Vorn" / relative;
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) problem = "cannot write the recorded file " + file.string();
+        return static_cast<bool>(out);
+    }
+    ~RunDataFolder() {
         std::error_code ignored;
         if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ignored);
     }
@@ -116,6 +131,30 @@ public:
 private:
     std::filesystem::path m_Path;
 };
+
+// A recorded script's header decides what the run starts from; false with a message when it
+// does not fit the command line. A script that does not read is left to the run to report.
+bool StartFromRecording(const Options& options, RunDataFolder& folder, std::string& problem) {
+    if (options.script.empty()) return true;
+    vorn::InputScript script;
+    std::vector<std::string> ignored;
+    if (!vorn::InputScript::Load(options.script, script, ignored)) return true;
+    const vorn::ScriptHeader& header = script.Header();
+    if (options.headless && options.frames < 0 && !header.frames) {
+        problem = "--headless needs --frames N (or a recorded script, which knows its length)";
+        return false;
+    }
+    if (!header.present) return true;
+    if (options.seedGiven && header.seed && *header.seed != options.seed) {
+        problem = "the script was recorded with seed " + std::to_string(*header.seed) + ", not " +
+                  std::to_string(options.seed);
+        return false;
+    }
+    if (!folder.Make(problem)) return false;
+    for (const auto& [relative, bytes] : header.files)
+        if (!folder.Write(relative, bytes, problem)) return false;
+    return true;
+}
 
 // --check-content: every fault on its own line, then a summary.
 int CheckContent() {
@@ -162,10 +201,11 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ignored))
         return Fail("no content folder at '" + options.contentDir + "'");
-    AutoplayDataFolder autoplayData;
-    if (options.autoplay) {
+    RunDataFolder runData;
+    {
         std::string problem;
-        if (!autoplayData.Make(problem)) return Fail(problem);
+        if (options.autoplay && !runData.Make(problem)) return Fail(problem);
+        if (!StartFromRecording(options, runData, problem)) return Fail(problem);
     }
     vorn::BootstrapOptions start;
     // The content check plays nothing, so it opens no sound device.
@@ -200,6 +240,8 @@ int main(int argc, char** argv) {
     run.seed = options.seed;
     run.scriptFile = options.script;
     run.autoplay = options.autoplay;
+    run.autoplayDeck = options.deck;
+    run.recordFile = options.record;
     if (options.headless) {
         if (!options.screenshot.empty()) {
             std::string problem;

@@ -7,6 +7,19 @@
 
 namespace vorn {
 
+namespace {
+// A scripted position on the design screen (or already in output pixels) in output pixels.
+Vec2 DesignToPixels(Vec2 p, bool pixels) {
+    if (pixels) return p;
+    Runtime* runtime = Runtime::TryCurrent();
+    RenderModule* render = runtime ? runtime->GetModule<RenderModule>() : nullptr;
+    // The design screen is the picture area, wherever bars put it on the output.
+    SDL_Rect area = render ? render->Picture() : SDL_Rect{0, 0, 1920, 1080};
+    return {static_cast<float>(area.x) + p.x * static_cast<float>(area.w) / 1920.0f,
+            static_cast<float>(area.y) + p.y * static_cast<float>(area.h) / 1080.0f};
+}
+}  // namespace
+
 InputModule::InputModule() {
     ScriptedInput::SetReceiver([this](const ScriptedInputEvent& event) { QueueScripted(event); });
 }
@@ -26,17 +39,8 @@ void InputModule::QueueScripted(const ScriptedInputEvent& e) {
             event.kind = e.kind == S::PointerDown ? K::PointerDown
                          : e.kind == S::PointerUp ? K::PointerUp
                                                   : K::PointerMove;
-            if (e.world) {
-                event.position = Input::WorldToScreen(e.position);
-            } else {
-                Runtime* runtime = Runtime::TryCurrent();
-                RenderModule* render = runtime ? runtime->GetModule<RenderModule>() : nullptr;
-                // The design screen is the picture area, wherever bars put it on the output.
-                SDL_Rect area = render ? render->Picture() : SDL_Rect{0, 0, 1920, 1080};
-                event.position = {
-                    static_cast<float>(area.x) + e.position.x * static_cast<float>(area.w) / 1920.0f,
-                    static_cast<float>(area.y) + e.position.y * static_cast<float>(area.h) / 1080.0f};
-            }
+            event.position =
+                e.world ? Input::WorldToScreen(e.position) : DesignToPixels(e.position, e.pixels);
             break;
         }
         case S::KeyDown:
@@ -54,11 +58,34 @@ void InputModule::QueueScripted(const ScriptedInputEvent& e) {
             event.kind = K::Text;
             event.text = e.text;
             break;
+        case S::Composition:
+            event.kind = K::Composition;
+            event.text = e.text;
+            event.cursor = e.cursor;
+            event.selectionLength = e.selectionLength;
+            break;
+        case S::SecondaryClick:
+            event.kind = K::SecondaryClick;
+            event.position =
+                e.world ? Input::WorldToScreen(e.position) : DesignToPixels(e.position, e.pixels);
+            break;
+        case S::Scroll:
+            event.kind = K::Scroll;
+            event.position = e.position;
+            break;
+        case S::FocusLost:
+        case S::FocusBack:
+            // The window's own focus change: it reaches the game at once, as a window's does.
+            if (Runtime* runtime = Runtime::TryCurrent())
+                if (RenderModule* render = runtime->GetModule<RenderModule>())
+                    render->GetDisplay().SetFocus(e.kind == S::FocusBack);
+            return;
     }
     Queue(std::move(event));
 }
 
 void InputModule::Queue(InputEvent event) {
+    if (m_Watcher) m_Watcher(event);
     m_Queue.push_back(std::move(event));
 }
 

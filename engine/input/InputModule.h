@@ -7,6 +7,7 @@
 #include <SDL_rect.h>
 
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     void OnFrameStart() override;
 
     void Queue(InputEvent event);
+    // Sees every event as it is queued, whatever its source (a run being recorded); none for none.
+    void SetWatcher(std::function<void(const InputEvent&)> watcher) { m_Watcher = std::move(watcher); }
     size_t QueuedCount() const { return m_Queue.size(); }
     // A scripted run's event: positions on the 1920x1080 design screen, or in world units,
     // become output pixels; keys come by name.
@@ -104,6 +107,7 @@ private:
     Vec2 ToPixels(unsigned windowId, float x, float y, bool normalised) const;
 
     std::vector<InputEvent> m_Queue;
+    std::function<void(const InputEvent&)> m_Watcher;
     bool m_PointerDown = false, m_PointerHeld = false, m_PointerUp = false;
     bool m_PointerChanged = false;
     Vec2 m_PointerPosition;

@@ -52,6 +52,8 @@ public:
     bool IsFullscreen() const { return m_Fullscreen; }
 
     bool HasFocus() const { return m_Focused; }
+    // The window's focus changed (from its events, or a replayed run's script).
+    void SetFocus(bool focused);
     Event<bool> FocusChanged;  // the new state
     Event<PixelSize> Resized;  // the new drawable size
 
@@ -68,7 +70,6 @@ public:
 
 private:
     Display(SDL_Window* window, bool ownsVideo);
-    void SetFocus(bool focused);
     void Switched();
 
     SDL_Window* m_Window = nullptr;

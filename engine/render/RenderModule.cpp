@@ -32,6 +32,9 @@ void RenderModule::Use(std::unique_ptr<Display> display, std::unique_ptr<RenderB
     if (PictureCache* pictures = PictureCache::Find(); pictures && m_Backend)
         pictures->ReleaseTextures(*m_Backend);
     m_Backend = std::move(backend);
+    // A window opened after its run's first scene loaded takes over who listens to the focus.
+    if (m_Display && display && display->FocusChanged.Empty())
+        display->FocusChanged = std::move(m_Display->FocusChanged);
     m_Display = std::move(display);
     if (auto* null = dynamic_cast<NullRenderBackend*>(m_Backend.get())) {
         null->SetOutputSize(m_Display->DrawableSize());

@@ -1,7 +1,9 @@
 #include "engine/scene/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,15 +72,20 @@ public:
 
     // Returns an error message, or empty.
     std::string Command(std::string_view command) {
-        if (command == "click" || command == "press" || command == "release" || command == "move")
+        if (command == "click" || command == "press" || command == "release" || command == "move" ||
+            command == "rclick")
             return Pointer(command);
         if (command == "drag") return Drag();
+        if (command == "rclick") return Pointer(command);
+        if (command == "wheel") return Wheel();
+        if (command == "focus") return Focus();
+        if (command == "compose") return Compose();
         if (command == "key" || command == "keydown" || command == "keyup") return Key(command);
-        if (command == "text" || command == "note") {
+        if (command == "text" || command == "note" || command == "echo") {
             std::string text(Trim(m_Rest));
             if (text.empty()) return std::string(command) + " needs some text";
             ScriptAction a = Base(command == "text" ? ScriptAction::Kind::Input : ScriptAction::Kind::Note,
-                                  std::string(command) + " " + text);
+                                  command == "echo" ? text : std::string(command) + " " + text);
             a.input.kind = ScriptedInputEvent::Kind::Text;
             a.input.text = text;
             m_Out.push_back(a);
@@ -94,7 +101,8 @@ public:
             return {};
         }
         return "unknown command '" + std::string(command) +
-               "' (click, press, release, move, drag, key, keydown, keyup, text, speed, note)";
+               "' (click, press, release, move, drag, rclick, wheel, key, keydown, keyup, text, compose, "
+               "focus, speed, note, echo)";
     }
 
 private:
@@ -108,16 +116,17 @@ private:
     ScriptAction PointerAt(ScriptedInputEvent::Kind kind, Vec2 p, std::string logLine, int64_t offset = 0) {
         ScriptAction a = Base(ScriptAction::Kind::Input, std::move(logLine), offset);
         a.input.kind = kind;
-        a.input.world = m_World;
+        a.input.world = m_Space == "world";
+        a.input.pixels = m_Space == "pixels";
         a.input.position = p;
         return a;
     }
-    // Reads an optional "world"/"screen" word, then `count` numbers.
+    // Reads an optional "world"/"screen"/"pixels" word, then `count` numbers.
     bool Numbers(double* out, size_t count, size_t optional = 0) {
         std::string_view probe = m_Rest;
         std::string_view space = NextWord(probe);
-        if (space == "world" || space == "screen") {
-            m_World = space == "world";
+        if (space == "world" || space == "screen" || space == "pixels") {
+            m_Space = space;
             m_Rest = probe;
         }
         for (size_t i = 0; i < count + optional; ++i) {
@@ -127,11 +136,11 @@ private:
         }
         return Trim(m_Rest).empty();
     }
-    std::string SpaceWord() const { return m_World ? "world" : "screen"; }
+    std::string SpaceWord() const { return std::string(m_Space); }
 
     std::string Pointer(std::string_view command) {
         double v[2] = {};
-        if (!Numbers(v, 2)) return std::string(command) + " needs [world|screen] X Y";
+        if (!Numbers(v, 2)) return std::string(command) + " needs [world|screen|pixels] X Y";
         Vec2 p{static_cast<float>(v[0]), static_cast<float>(v[1])};
         std::string line = std::string(command) + " " + SpaceWord() + " " + Number(v[0]) + " " + Number(v[1]);
         using K = ScriptedInputEvent::Kind;
@@ -141,6 +150,7 @@ private:
         } else {
             m_Out.push_back(PointerAt(command == "press"     ? K::PointerDown
                                       : command == "release" ? K::PointerUp
+                                      : command == "rclick"  ? K::SecondaryClick
                                                              : K::PointerMove,
                                       p, line));
         }
@@ -151,7 +161,7 @@ private:
         double v[5] = {0, 0, 0, 0, kDefaultDragFrames};
         if (!Numbers(v, 4, 1) || v[4] < 1 || v[4] > double(kMaxDragFrames) ||
             v[4] != static_cast<double>(static_cast<int64_t>(v[4])))
-            return "drag needs [world|screen] X1 Y1 X2 Y2 [FRAMES from 1 to " +
+            return "drag needs [world|screen|pixels] X1 Y1 X2 Y2 [FRAMES from 1 to " +
                    std::to_string(kMaxDragFrames) + "]";
         auto frames = static_cast<int64_t>(v[4]);
         Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
@@ -188,17 +198,119 @@ private:
         return {};
     }
 
+    std::string Wheel() {
+        double v[2] = {};
+        for (double& d : v)
+            if (!ToNumber(NextWord(m_Rest), d) || std::abs(d) > kMaxCoordinate) return "wheel needs X Y";
+        if (!Trim(m_Rest).empty()) return "wheel needs X Y";
+        ScriptAction a = Base(ScriptAction::Kind::Input, "wheel " + Number(v[0]) + " " + Number(v[1]));
+        a.input.kind = ScriptedInputEvent::Kind::Scroll;
+        a.input.position = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+        m_Out.push_back(a);
+        return {};
+    }
+
+    std::string Focus() {
+        std::string_view state = NextWord(m_Rest);
+        if ((state != "lost" && state != "back") || !Trim(m_Rest).empty()) return "focus needs lost or back";
+        ScriptAction a = Base(ScriptAction::Kind::Input, "focus " + std::string(state));
+        a.input.kind =
+            state == "lost" ? ScriptedInputEvent::Kind::FocusLost : ScriptedInputEvent::Kind::FocusBack;
+        m_Out.push_back(a);
+        return {};
+    }
+
+    std::string Compose() {
+        int64_t cursor = 0, selection = 0;
+        if (!ToFrame(NextWord(m_Rest), cursor) || !ToFrame(NextWord(m_Rest), selection) || cursor < 0 ||
+            selection < 0 || cursor > kMaxFrame || selection > kMaxFrame)
+            return "compose needs CURSOR SELECTION [TEXT]";
+        std::string text(Trim(m_Rest));
+        ScriptAction a = Base(ScriptAction::Kind::Input, "compose " + std::to_string(cursor) + " " +
+                                                             std::to_string(selection) + " " + text);
+        a.input.kind = ScriptedInputEvent::Kind::Composition;
+        a.input.text = text;
+        a.input.cursor = static_cast<int>(cursor);
+        a.input.selectionLength = static_cast<int>(selection);
+        m_Out.push_back(a);
+        return {};
+    }
+
     std::string_view m_Rest;
     std::vector<ScriptAction>& m_Out;
     int64_t m_Frame;
-    bool m_World = false;
+    std::string_view m_Space = "screen";
 };
+
+// Two hex digits a byte.
+bool FromHex(std::string_view hex, std::string& out) {
+    if (hex.size() % 2 != 0) return false;
+    auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    out.clear();
+    out.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        out.push_back(static_cast<char>(high * 16 + low));
+    }
+    return true;
+}
+
+// One header line into `header`; an error message, or empty.
+std::string HeaderLine(std::string_view word, std::string_view rest, ScriptHeader& header) {
+    header.present = true;
+    auto whole = [](std::string_view w, int64_t smallest, int64_t largest, int64_t& out) {
+        return ToFrame(w, out) && out >= smallest && out <= largest;
+    };
+    if (word == "seed") {
+        std::string text(NextWord(rest));
+        char* end = nullptr;
+        errno = 0;
+        unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+        if (text.empty() || text[0] == '-' || end != text.c_str() + text.size() || errno == ERANGE ||
+            !Trim(rest).empty())
+            return "seed needs a whole number";
+        header.seed = seed;
+        return {};
+    }
+    if (word == "window") {
+        int64_t w = 0, h = 0;
+        if (!whole(NextWord(rest), 16, 16384, w) || !whole(NextWord(rest), 16, 16384, h) ||
+            !Trim(rest).empty())
+            return "window needs WIDTH HEIGHT, each from 16 to 16384 pixels";
+        header.window = {static_cast<int>(w), static_cast<int>(h)};
+        return {};
+    }
+    if (word == "clock" || word == "frames") {
+        int64_t value = 0;
+        if (!whole(NextWord(rest), 0, word == "frames" ? kMaxFrame : INT64_MAX / 2, value) ||
+            !Trim(rest).empty())
+            return std::string(word) + " needs a whole number";
+        (word == "clock" ? header.clock : header.frames) = value;
+        return {};
+    }
+    if (word == "file") {
+        std::string path(NextWord(rest));
+        std::string bytes;
+        if (!InputScript::SafeDataPath(path)) return "file needs a plain relative path, not '" + path + "'";
+        if (!FromHex(Trim(rest), bytes)) return "file needs PATH and its bytes in hex";
+        header.files.emplace_back(path, std::move(bytes));
+        return {};
+    }
+    return {};
+}
 
 }  // namespace
 
 bool InputScript::Parse(std::string_view text, const std::string& fileName, InputScript& out,
                         std::vector<std::string>& errors) {
     out.m_Actions.clear();
+    out.m_Header = {};
     size_t errorsBefore = errors.size();
     int lineNumber = 0;
     size_t start = 0;
@@ -214,7 +326,17 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, Inpu
         };
         std::string_view rest = line;
         int64_t frame = 0;
-        if (NextWord(rest) != "at" || !ToFrame(NextWord(rest), frame)) {
+        std::string_view first = NextWord(rest);
+        if (first == "seed" || first == "window" || first == "clock" || first == "frames" ||
+            first == "file") {
+            if (!out.m_Actions.empty()) {
+                fail("header lines (" + std::string(first) + ") come before the first 'at' line");
+                continue;
+            }
+            if (std::string problem = HeaderLine(first, rest, out.m_Header); !problem.empty()) fail(problem);
+            continue;
+        }
+        if (first != "at" || !ToFrame(NextWord(rest), frame)) {
             fail("expected 'at FRAME COMMAND …'");
             continue;
         }
@@ -228,7 +350,27 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, Inpu
     }
     std::stable_sort(out.m_Actions.begin(), out.m_Actions.end(),
                      [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+    // A recorded run's input was not logged as it came; the lines its script wrote are echoed.
+    if (out.m_Header.present)
+        for (ScriptAction& a : out.m_Actions)
+            if (a.kind == ScriptAction::Kind::Input) a.logLine.clear();
     return errors.size() == errorsBefore;
+}
+
+bool InputScript::SafeDataPath(std::string_view path) {
+    if (path.empty() || path.size() > 255) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ||
+                  c == '%'))
+                return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool InputScript::Load(const std::string& file, InputScript& out, std::vector<std::string>& errors) {

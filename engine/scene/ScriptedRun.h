@@ -11,6 +11,7 @@
 namespace vorn {
 
 class DataAsset;
+class RunRecorder;
 class Runtime;
 struct BootstrapOptions;
 
@@ -20,8 +21,10 @@ struct ScriptedRunOptions {
     int floor = 0;       // the floor asked of a level source that generates its floors; 0 for none
     int64_t frames = 0;  // negative: no end of its own (a window runs until it is closed)
     uint64_t seed = 1;
-    std::string scriptFile;  // empty for none
-    bool autoplay = false;   // input from the game's autoplayer as well (SetAutoplayer)
+    std::string scriptFile;    // empty for none
+    bool autoplay = false;     // input from the game's autoplayer as well (SetAutoplayer)
+    std::string autoplayDeck;  // the autoplayer's packets by name, instead of its own rule
+    std::string recordFile;    // every input of the run is written there as a script (RunRecorder)
 };
 
 // Input decided while the run goes, from what the screen shows (the game's autoplayer). It is
@@ -45,8 +48,13 @@ public:
     // Puts the level record at `levelPath` in use through the handler and names its scene; false
     // after logging why.
     // Game code that plays levels registers here; a run with `autoplay` makes one driver.
-    using AutoplayerFactory = std::function<std::unique_ptr<RunDriver>()>;
+    using AutoplayerFactory = std::function<std::unique_ptr<RunDriver>(const std::string& deck)>;
     static void SetAutoplayer(AutoplayerFactory factory);
+
+    // Game code that reads the wall clock registers here. A recorded or replayed run pins the
+    // clock to its start plus the game time gone, so the replay reads what the run read.
+    using ClockHandler = std::function<void(std::function<double()> clock)>;
+    static void SetClockHandler(ClockHandler handler);
 
     static bool PutLevelInUse(Runtime& runtime, const std::string& levelPath, int floor, std::string& scene);
 
@@ -59,6 +67,7 @@ public:
 
     // `runtime` has its scene builders and modules installed.
     ScriptedRun(Runtime& runtime, ScriptedRunOptions options);
+    ~ScriptedRun();
     ScriptedRun(const ScriptedRun&) = delete;
     ScriptedRun& operator=(const ScriptedRun&) = delete;
 
@@ -66,7 +75,7 @@ public:
     // loads the scene. 0, or the exit code after logging why (a bad script, an unknown scene or
     // level): the run must not be stepped then.
     int Begin();
-    // Whether every frame asked for has run.
+    // Whether every frame asked for (or a recorded script's frames) has run.
     bool Finished() const;
     // One frame: the script's input and speed changes for it, then the frame, not drawn.
     void StepFrame();
@@ -75,13 +84,20 @@ public:
     // error logged since Begin.
     int End();
 
+    // Whether the run ends by itself: frames asked for, or a recorded script's length.
+    bool HasEnd() const { return m_Options.frames >= 0 || m_End >= 0; }
+
 private:
     class Player;
+    void PinClock(int64_t start);
+    void UseRecordedSize(int width, int height);
 
     Runtime& m_Runtime;
     ScriptedRunOptions m_Options;
     Player* m_Player = nullptr;  // an engine module, owned by the runtime
     std::unique_ptr<RunDriver> m_Driver;
+    std::unique_ptr<RunRecorder> m_Recorder;
+    int64_t m_End = -1;  // a recorded script's length
     int64_t m_FramesRun = 0;
     int m_ErrorsBefore = 0;
 };

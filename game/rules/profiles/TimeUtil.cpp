@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/scene/ScriptedRun.h"
 #include "game/rules/RuntimeModule.h"
 
 namespace vorn::game::TimeUtil {
@@ -27,5 +28,10 @@ int64_t CurrentTimeSeconds() {
 void SetClock(std::function<double()> read) {
     if (Clock* clock = RuntimeModule<Clock>()) clock->read = std::move(read);
 }
+
+namespace {
+// A recorded run and its replay read the clock the recording pinned.
+const bool s_PinnedByRuns = (ScriptedRun::SetClockHandler(SetClock), true);
+}  // namespace
 
 }  // namespace vorn::game::TimeUtil

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "ContentTestTypes.h"
 #include "engine/core/FramePacer.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/InputScript.h"
 #include "engine/scene/ScriptedInput.h"
 #include "engine/scene/ScriptedRun.h"
@@ -97,6 +99,75 @@ TEST(InputScriptTest, ErrorsNameTheLineAndStopTheScript) {
         EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i < 7 ? i + 1 : i + 2) + ": ", 0), 0u)
             << errors[i];
     EXPECT_NE(errors[3].find("unknown command 'klick'"), std::string::npos);
+}
+
+TEST(InputScriptTest, ARecordedScriptHasAHeaderAndTheWindowsOwnInput) {
+    const char* text =
+        "seed 18446744073709551615\n"
+        "window 1066 600\n"
+        "clock 1798243200\n"
+        "frames 40\n"
+        "file Players/profile-ab 00ff41\n"
+        "at 3 press pixels 52.5 235\n"
+        "at 3 rclick 500 300\n"
+        "at 4 wheel 0 -1.5\n"
+        "at 4 focus lost\n"
+        "at 5 focus back\n"
+        "at 5 compose 1 2 ni hao\n"
+        "at 6 echo input click screen 1 2\n";
+    InputScript script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(InputScript::Parse(text, "r.txt", script, errors)) << errors[0];
+    const ScriptHeader& header = script.Header();
+    EXPECT_TRUE(header.present);
+    EXPECT_EQ(header.seed, 18446744073709551615ull);
+    EXPECT_EQ(header.window, (std::pair<int, int>{1066, 600}));
+    EXPECT_EQ(header.clock, 1798243200);
+    EXPECT_EQ(header.frames, 40);
+    ASSERT_EQ(header.files.size(), 1u);
+    EXPECT_EQ(header.files[0].first, "Players/profile-ab");
+    EXPECT_EQ(header.files[0].second, std::string("\x00\xff"
+                                                  "A",
+                                                  3));
+    const std::vector<ScriptAction>& a = script.Actions();
+    ASSERT_EQ(a.size(), 7u);
+    const Kind kinds[] = {Kind::PointerDown, Kind::SecondaryClick, Kind::Scroll,
+                          Kind::FocusLost,   Kind::FocusBack,      Kind::Composition};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        EXPECT_EQ(a[i].input.kind, kinds[i]) << i;
+        // The run it repeats logged no input line for them.
+        EXPECT_EQ(a[i].logLine, "") << i;
+    }
+    EXPECT_TRUE(a[0].input.pixels);
+    EXPECT_EQ(a[0].input.position, (Vec2{52.5f, 235}));
+    EXPECT_FALSE(a[1].input.pixels);
+    EXPECT_EQ(a[2].input.position, (Vec2{0, -1.5f}));
+    EXPECT_EQ(a[5].input.text, "ni hao");
+    EXPECT_EQ(a[5].input.cursor, 1);
+    EXPECT_EQ(a[5].input.selectionLength, 2);
+    EXPECT_EQ(a[6].kind, ScriptAction::Kind::Note);
+    EXPECT_EQ(a[6].logLine, "input click screen 1 2");
+
+    const char* bad =
+        "seed -1\n"
+        "window 8 600\n"
+        "clock soon\n"
+        "file ../settings.json 00\n"
+        "file /etc/passwd 00\n"
+        "file Players//x 00\n"
+        "file Players/x 0g\n"
+        "file Players/x 123\n"
+        "at 2 wheel 1\n"
+        "at 2 focus away\n"
+        "at 2 compose -1 0 x\n"
+        "at 2 focus lost\n"
+        "frames 3\n";
+    EXPECT_FALSE(InputScript::Parse(bad, "bad.txt", script, errors = {}));
+    ASSERT_EQ(errors.size(), 12u);
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i < 11 ? i + 1 : i + 2) + ": ", 0), 0u)
+            << errors[i];
+    EXPECT_NE(errors.back().find("before the first 'at' line"), std::string::npos) << errors.back();
 }
 
 class ScriptedRunTest : public ContentTest {
@@ -217,6 +288,56 @@ TEST_F(ScriptedRunTest, AnErrorLoggedDuringTheRunFailsIt) {
         for (int i = 0; i < 3; ++i) run.StepFrame();
         EXPECT_EQ(run.End(), 1) << "a window run fails the same way";
     });
+}
+
+TEST_F(ScriptedRunTest, ARecordedRunReplaysToItsLogAndItsInput) {
+    // The data folder the run starts from goes into the recording.
+    const std::string folder = ::testing::TempDir() + "/vorn_recorded_data";
+    std::filesystem::create_directories(folder + "/Players");
+    std::ofstream(folder + "/Players/profile-ab", std::ios::binary) << std::string("\x01\x00\xfe", 3);
+    DataFolder::SetOverride(folder);
+    const std::string recorded = ::testing::TempDir() + "/vorn_recorded.txt";
+    const std::string again = ::testing::TempDir() + "/vorn_recorded_again.txt";
+    const std::string script =
+        "at 2 click 10 20.25\nat 3 rclick world 1 1\nat 3 wheel 0 -1\nat 4 key Escape\nat 5 text 小明\n"
+        "at 5 speed 2\nat 6 focus lost\nat 6 note away\nat 7 focus back\nat 7 drag 0 0 30 30 2\n";
+    std::vector<std::string> first = LogOf([&] {
+        ScriptedRunOptions options = Options(script, 12);
+        options.seed = 9;
+        options.recordFile = recorded;
+        exitCode = ScriptedRun::Run(*runtime, options);
+    });
+    ASSERT_EQ(exitCode, 0);
+    InputScript header;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(InputScript::Load(recorded, header, problems)) << problems[0];
+    EXPECT_EQ(header.Header().seed, 9u);
+    EXPECT_EQ(header.Header().frames, 12);
+    EXPECT_EQ(header.Header().window, (std::pair<int, int>{1920, 1080}));
+    ASSERT_EQ(header.Header().files.size(), 1u);
+    EXPECT_EQ(header.Header().files[0].second, std::string("\x01\x00\xfe", 3));
+
+    std::vector<std::string> replay = LogOf([&] {
+        DataFolder::SetOverride(folder);
+        ScriptedRunOptions options = Options("", 12);
+        options.scriptFile = recorded;
+        options.recordFile = again;
+        exitCode = ScriptedRun::Run(*runtime, options);
+    });
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(replay, first);
+    // The input module got the same input at the same frames: recorded again, it is the same
+    // recording (past the clock, which is the wall clock of each run).
+    std::ifstream a(recorded), b(again);
+    std::string textA((std::istreambuf_iterator<char>(a)), {}),
+        textB((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_EQ(textA.substr(textA.find("window")), textB.substr(textB.find("window")));
+    for (const char* line :
+         {"at 2 press pixels 10 20.25\n", "at 3 rclick pixels ", "at 3 wheel 0 -1\n", "at 4 keydown Escape\n",
+          "at 5 text 小明\n", "at 5 speed 2\n", "at 6 focus lost\n", "at 6 echo note away\n",
+          "at 7 focus back\n", "at 9 release pixels 30 30\n"})
+        EXPECT_NE(textA.find(line), std::string::npos) << line << " in\n" << textA;
+    DataFolder::SetOverride("");
 }
 
 TEST_F(ScriptedRunTest, BadScriptOrSceneFailsTheRun) {
