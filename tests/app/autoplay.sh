@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The autoplayer on the day levels: it wins with the owned deck (and with a deck it is given)
-# using at most the mowers below, a run that does nothing after the chooser loses, the same
-# seed gives the same log twice, the profile it plays with stays in its own data folder, and
-# without a level, or with a packet the chooser does not show, it refuses.
+# The autoplayer on the day levels: every day level is won with the owned deck on three seeds
+# using at most one mower (and a level is won with a deck it is given), a run that does nothing
+# after the chooser loses, the same seed gives the same log twice, the profile it plays with
+# stays in its own data folder, and without a level, or with a packet the chooser does not show,
+# it refuses.
 #   autoplay.sh VORN_BINARY
 vorn="$(realpath "$1")"
 source "$(dirname "${BASH_SOURCE[0]}")/headless_runs.sh"
@@ -15,23 +16,31 @@ run() {
   "$vorn" --headless --autoplay --frames $cap "$@" --log "$work/$name.log" 2>"$work/$name.err" ||
     fail "$name exited non-zero: $(head -3 "$work/$name.err")"
 }
-# Won, with at most the mowers given. The first act's levels as tuned now cost more than the one
-# mower a player should need: a fresh player's first level offers the shooter alone against five
-# rows, and the third level's schedule comes before two sunflowers pay off.
-for case in FrontYard1.3:2 FrontYard1.7:2 FrontYard1.11:2 FrontYard3.7:3 FrontYard3.11:3; do
-  played="${case%:*}"
-  most="${case##*:}"
-  level="${played%.*}"
-  seed="${played##*.}"
-  run "$played" --level "levels/day/$level.json" --seed "$seed" --record "$work/$played.txt"
+# The winning half of the first act's table (docs/ARCHITECTURE.md, "The first act"): every day
+# level won on three seeds with the deck a player owns there and at most one mower. Two runs at
+# a time; each is checked once both have ended.
+cases=()
+for level in 1 2 3 4 5 6 7 8 9 10; do
+  for seed in 3 7 11; do cases+=("FrontYard$level.$seed"); done
+done
+check() {
+  local played="$1" lines line
   lines="$(grep -cE "$result" "$work/$played.log")"
   [ "$lines" = 1 ] || fail "$played: $lines result lines"
   line="$(grep -E "$result" "$work/$played.log" | cut -d' ' -f3-)"
-  grep -qE "^autoplay won .* mowers=[0-$most] " <<<"$line" || fail "$played: $line"
+  grep -qE "^autoplay won .* mowers=[01] " <<<"$line" || fail "$played: $line"
   # The mowers it reports are the mowers that ran.
   [ "$(grep -c ' mower.run ' "$work/$played.log")" = "$(sed -E 's/.* mowers=([0-9]+) .*/\1/' <<<"$line")" ] ||
     fail "$played: the mowers reported are not the mowers that ran"
   echo "$played: $line"
+}
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  pair=("${cases[@]:i:2}")
+  for played in "${pair[@]}"; do
+    run "$played" --level "levels/day/${played%.*}.json" --seed "${played##*.}" &
+  done
+  wait
+  for played in "${pair[@]}"; do check "$played"; done
 done
 # A deck by name: the packets named go to the bank first, in that order.
 run deck --level levels/day/FrontYard3.json --seed 7 --deck BeanSprout,Sunflower
@@ -41,7 +50,7 @@ grep -qE "$result" "$work/deck.log" || fail "--deck: no result line"
 out="$("$vorn" --headless --autoplay --frames 2000 --level levels/day/FrontYard3.json --deck Nothing 2>&1)"
 [ $? = 1 ] && grep -qF "'Nothing', which the chooser does not show" <<<"$out" || fail "--deck Nothing: $out"
 # Doing nothing once the battle starts loses: the autoplayer's own run, replayed up to the start.
-# On the fifth level: the first, third and belt levels as tuned now are won by the mowers alone.
+# On the fifth level, the belt level: nothing planted from the belt loses it.
 run idle-source --level levels/day/FrontYard5.json --seed 7 --frames 1500 --record "$work/idle-source.txt"
 start="$(grep -m1 ' battle.start ' "$work/idle-source.log" | cut -d' ' -f1)"
 awk -v start="$start" '$1 == "frames" { next } $1 != "at" || $2 <= start' "$work/idle-source.txt" >"$work/idle.txt"

@@ -71,7 +71,7 @@ rm -rf "$data"/settings.json*
 players=$data/Players
 record=$players/profile-_e5_b0_8f_e6_98_8e_20_4ding
 fixture=$(dirname "$0")/../game/rules/profiles/fixtures/player_v1.bin
-win=("$vorn" --headless --level levels/day/FrontYard1.json --frames 8400 --seed 7 --log -
+win=("$vorn" --headless --level levels/day/FrontYard1.json --frames 12300 --seed 7 --log -
      --script "$(dirname "$0")/win_with_profile.txt")
 profile() {
     rm -rf "$data"

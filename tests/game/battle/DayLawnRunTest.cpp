@@ -1,4 +1,5 @@
-// Scripted headless runs of the shipped day lawn levels, as `vorn --headless --level` runs them.
+// Scripted headless runs of the day lawn levels (shipped ones and the test lawns of five rows), as
+// `vorn --headless --level` runs them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(DayLawnRunTest, LevelWithoutSeedBankRunsItsWholeCourseAlone) {
-    ASSERT_EQ(Run("levels/day/FrontYard2.json", 600), 0);
+    ASSERT_EQ(Run("levels/test/MowerRun.json", 600), 0);
     // The scene starts in the first frame (0.017 s); the pan right covers 9.3 units at 8 a second.
     const double start = 1.0 / 60, pan = 9.3 / 8, frame = 1.0 / 60;
     EXPECT_NEAR(TimeOf("battle.pan_right"), start + 1, frame);
@@ -97,7 +98,7 @@ TEST_F(DayLawnRunTest, LevelThatSpawnsAtOnceStartsTheClockAtZero) {
 }
 
 TEST_F(DayLawnRunTest, WithNothingInTheWayTheMowersRunOnceEachAndTheNextZombieLosesTheLevel) {
-    ASSERT_EQ(Run("levels/day/FrontYard2.json", 12700), 0);
+    ASSERT_EQ(Run("levels/test/MowerRun.json", 12700), 0);
     EXPECT_EQ(Count("spawner.siren"), 1);
     EXPECT_EQ(Count("hud.huge_wave"), 2);
     EXPECT_EQ(Count("mower.run"), 5) << "one run per row";
@@ -112,10 +113,10 @@ TEST_F(DayLawnRunTest, WithNothingInTheWayTheMowersRunOnceEachAndTheNextZombieLo
 }
 
 TEST_F(DayLawnRunTest, WhenTheMowersClearTheScheduleTheWinIsCollectedAndTheGameMovesOn) {
-    ASSERT_EQ(Run("levels/day/FrontYard1.json", 8400, "mowers_win_and_collect.txt"), 0);
+    ASSERT_EQ(Run("levels/test/MowerSweep.json", 8400, "mowers_win_and_collect.txt"), 0);
     ASSERT_TRUE(Find("battle.win"));
     EXPECT_TRUE(Find("battle.win_clicked"));
-    EXPECT_TRUE(Find("battle.leave", "scene=Adventure"));
+    EXPECT_TRUE(Find("battle.leave")) << "a test lawn has no row of cards to go back to";
     EXPECT_FALSE(Find("battle.defeat"));
     EXPECT_FALSE(Find("house.enter"));
 }

@@ -40,7 +40,7 @@ TEST_F(AwardScreenTest, TheAwardedPlantStandsStillInItsDisplayBoxAndNextLevelGoe
     screen->OnClick_NextLevel();
     Run().StepFrames(1);
     EXPECT_EQ(LevelInUse::Get()->name, "前院 1-2");
-    EXPECT_EQ(Run().ActiveScene()->Name(), "DayLawn");
+    EXPECT_EQ(Run().ActiveScene()->Name(), "DayLawn3Rows") << "the second level's own lawn";
 }
 
 TEST_F(AwardScreenTest, ATalentPointLevelWithoutANextLevelAnnouncesThePointAndHidesNextLevel) {

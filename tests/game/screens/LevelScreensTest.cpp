@@ -70,7 +70,7 @@ TEST_F(LevelScreensTest, TheFirstCardPutsItsLevelInUseAndLoadsItsBattle) {
     Run().StepFrames(1);
     ASSERT_NE(LevelInUse::Get(), nullptr);
     EXPECT_EQ(LevelInUse::Get()->name, "前院 1-1");
-    EXPECT_EQ(Run().ActiveScene()->Name(), "DayLawn");
+    EXPECT_EQ(Run().ActiveScene()->Name(), "DayLawn1Row") << "the first level has one row of lawn";
 }
 
 TEST_F(LevelScreensTest, TwoCompletedMinigamesOpenCardsZeroToFour) {
