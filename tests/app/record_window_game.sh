@@ -36,8 +36,8 @@ click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.7; }
 sleep 8
 click 290 280 5            # the wheel over the chooser's page
 click 119 235              # sunflower, shooter, nut
-click 319 318
 click 52 235
+click 186 235
 click 290 415              # start
 sleep 8
 click 120 45               # a sunflower at the back of the middle row

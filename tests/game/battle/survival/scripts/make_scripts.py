@@ -24,8 +24,14 @@ SWEEP_EVERY = 240
 SWEEP_FRAMES = 16
 
 
-def packet(index):
-    return PACKET_X[index % 8], PACKET_Y[index // 8]
+# Where the first page shows a packet that stands elsewhere in its order (the pea shooter first,
+# the guard nut after the sunflower, the tall nut in the second row).
+PAGE0_PLACE = {0: 2, 2: 12, 12: 0}
+
+
+def packet(index, page=0):
+    place = PAGE0_PLACE.get(index, index) if page == 0 else index
+    return PACKET_X[place % 8], PACKET_Y[place // 8]
 
 
 def script(header, choose, plan, sweep_from, sweep_to, extra=()):
@@ -38,7 +44,7 @@ def script(header, choose, plan, sweep_from, sweep_to, extra=()):
             page = on_page
             events.append((frame, f"click {PAGE_TAB_X[page]} {PAGE_TAB_Y}"))
             frame += 25
-        x, y = packet(index)
+        x, y = packet(index, page)
         events.append((frame, f"click {x} {y}"))
         frame += 25  # one packet flies to the bank at a time
     events.append((frame + 40, f"click {START_BUTTON[0]} {START_BUTTON[1]}"))
